@@ -1,0 +1,128 @@
+#include "Unit1.h"
+#include "platform/ControlColor.h"
+#include "platform/FindComponent.h"
+#include "platform/Fonts.h"
+#include "platform/Glyph.h"
+#include "platform/Scaling.h"
+#include "platform/ShortcutGuard.h"
+
+#include <QLabel>
+#include <initializer_list>
+
+namespace
+{
+
+// The layout is drawn for a window font 13 pixels high; another height scales it all.
+constexpr int designTextHeight = 13;
+
+constexpr TColor clCream = 0xF0FBFF;
+
+QFont Tahoma(int characterHeight, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(characterHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetLook(std::initializer_list<QWidget*> widgets, const QFont& font, TColor fontColor)
+{
+    for (QWidget* widget : widgets) {
+        widget->setFont(font);
+        SetFontColor(*widget, fontColor);
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(RandomGenerator& random, TextClipboard& clipboard)
+    : random_(random), clipboard_(clipboard)
+{
+    RegisterBundledFonts();
+    setupUi(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    SetUpLook();
+    const int textHeight = WindowsTextHeight(font());
+    if (textHeight != designTextHeight)
+        ScaleControls(*this, textHeight, designTextHeight);
+    new ShortcutGuard(*this);
+    ConnectEvents();
+    FormCreate(this);
+    Memo1->setFocus();
+}
+
+void TForm1::SetUpLook()
+{
+    setFixedSize(size());
+    setFont(Tahoma(11));
+    SetColor(*this, clBtnFace);
+    SetColor(*Panel1, clWhite);
+
+    const std::initializer_list<QWidget*> lines = {code1,  code2,  code3,  code4,  code5,  code6,
+                                                   code7,  code8,  code9,  code10, code11, code12,
+                                                   code13, code14, code15, code16, code17, code18};
+    SetLook(lines, Tahoma(24, true), clBlack);
+    for (QWidget* line : lines)
+        SetColor(*line, clWhite);
+
+    const std::initializer_list<QWidget*> cells = {m1, m2, m3, m4, m5, xx, liMax};
+    SetLook(cells, Tahoma(64), clMaroon);
+    for (QWidget* cell : cells)
+        SetColor(*cell, clInfoBk);
+
+    SetLook({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label10}, Tahoma(19),
+            clSilver);
+
+    Memo1->setFont(Tahoma(27, true));
+    QPalette screen = Memo1->palette();
+    screen.setColor(QPalette::Base, ToQColor(clCream));
+    screen.setColor(QPalette::Text, ToQColor(clWindowText));
+    Memo1->setPalette(screen);
+
+    // The credit keeps its distance to the bar's right and bottom edges, whatever its length.
+    const QPoint creditEnd = Label9->geometry().bottomRight();
+    Label9->adjustSize();
+    Label9->move(creditEnd - QPoint(Label9->width() - 1, Label9->height() - 1));
+
+    bbStart->setIcon(LoadGlyph(QStringLiteral(":/pictures/start.png")));
+    bbNext->setIcon(LoadGlyph(QStringLiteral(":/pictures/next.png")));
+    bbStop->setIcon(LoadGlyph(QStringLiteral(":/pictures/stop.png")));
+    bbAuto->setIcon(LoadGlyph(QStringLiteral(":/pictures/auto.png")));
+    bbPauseAuto->setIcon(LoadGlyph(QStringLiteral(":/pictures/pause.png")));
+}
+
+void TForm1::ConnectEvents()
+{
+    connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); });
+    connect(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); });
+    connect(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); });
+    connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); });
+    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); });
+    connect(&Timer1, &Timer::OnTimer, this, [this] { Timer1Timer(&Timer1); });
+    connect(aStart, &QAction::triggered, this, [this] { aStartExecute(aStart); });
+    connect(aNext, &QAction::triggered, this, [this] { aNextExecute(aNext); });
+    connect(AStop, &QAction::triggered, this, [this] { AStopExecute(AStop); });
+    connect(aAuto, &QAction::triggered, this, [this] { aAutoExecute(aAuto); });
+    connect(ACopyCode, &QAction::triggered, this, [this] { ACopyCodeExecute(ACopyCode); });
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    for (int k = 1; k <= 5; ++k)
+        mm[k] = qobject_cast<QLabel*>(FindComponent(*this, QStringLiteral("m%1").arg(k)));
+    for (int k = 1; k <= 18; ++k)
+        codem[k] = qobject_cast<QLabel*>(FindComponent(*this, QStringLiteral("code%1").arg(k)));
+    NextStep = 0;
+    SetRunButtons(true, false, false, true, false);
+}
+
+void TForm1::SetRunButtons(bool start, bool next, bool stop, bool autoRun, bool pause)
+{
+    bbStart->setEnabled(start);
+    bbNext->setEnabled(next);
+    bbStop->setEnabled(stop);
+    bbAuto->setEnabled(autoRun);
+    bbPauseAuto->setEnabled(pause);
+}

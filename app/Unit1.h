@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/IndexedArray.h"
+#include "platform/RandomGenerator.h"
+#include "platform/SmallIntSet.h"
+#include "platform/TextClipboard.h"
+#include "platform/Timer.h"
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// The lesson window: the listing of a small Pascal program, the cells of its variables,
+// its output screen and the buttons that run it step by step or by itself.
+class TForm1 : public QWidget, public Ui::TForm1
+{
+    Q_OBJECT
+public:
+    explicit TForm1(RandomGenerator& random = SystemRandom(),
+                    TextClipboard& clipboard = SystemClipboard());
+
+    Timer Timer1{this};
+
+    // Filled once by FormCreate: mm[k] is the array cell mk, codem[k] the listing line codek.
+    IndexedArray<QLabel*, 1, 5> mm;
+    IndexedArray<QLabel*, 1, 18> codem;
+    // Set while the run paces itself with Timer1.
+    bool Auto = false;
+
+    void FormCreate(QObject* Sender);
+    void bbStartClick(QObject* Sender);
+    void bbNextClick(QObject* Sender);
+    void bbStopClick(QObject* Sender);
+    void bbAutoClick(QObject* Sender);
+    void bbPauseAutoClick(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void aStartExecute(QObject* Sender);
+    void aNextExecute(QObject* Sender);
+    void AStopExecute(QObject* Sender);
+    void aAutoExecute(QObject* Sender);
+    void ACopyCodeExecute(QObject* Sender);
+
+private:
+    friend class TForm1Probe;
+
+    void SetUpLook();
+    void ConnectEvents();
+    void SetRunButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
+
+    void DoStep();
+    void HighlightLine(int LineNo);
+    void MarkLoopLines(SmallIntSet LineSet);
+    void HighlightCell(int Index, bool Writing);
+    void ShowX(int Value);
+
+    int NextStep = 0;
+    IndexedArray<int, 1, 5> m;
+    int x = 0;
+    int imax = 0;
+
+    RandomGenerator& random_;
+    TextClipboard& clipboard_;
+};

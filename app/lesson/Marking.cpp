@@ -1,0 +1,33 @@
+#include "Unit1.h"
+#include "lesson/LessonColors.h"
+
+#include <QLabel>
+
+// Each marking operation repaints its whole range, so no mark outlives the next call.
+
+void TForm1::HighlightLine(int LineNo)
+{
+    for (int k = 1; k <= 18; ++k)
+        SetColor(*codem[k], k == LineNo ? clYellow : clWhite);
+}
+
+// The members name the lines by their number plus one.
+void TForm1::MarkLoopLines(SmallIntSet LineSet)
+{
+    for (int k = 1; k <= 18; ++k)
+        SetFontColor(*codem[k], LineSet.contains(k + 1) ? clBlue : clBlack);
+}
+
+void TForm1::HighlightCell(int Index, bool Writing)
+{
+    for (int k = 1; k <= 5; ++k) {
+        const TColor marked = Writing ? clYellow : clLightOrange;
+        SetColor(*mm[k], k == Index ? marked : clInfoBk);
+    }
+}
+
+void TForm1::ShowX(int Value)
+{
+    xx->setText(QString::number(Value));
+    SetColor(*xx, clYellow);
+}

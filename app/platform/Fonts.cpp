@@ -1,0 +1,41 @@
+#include "platform/Fonts.h"
+
+#include <QDirIterator>
+#include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
+#include <cmath>
+
+void RegisterBundledFonts()
+{
+    static const bool registered = [] {
+        QDirIterator faces(QStringLiteral(":/fonts"));
+        while (faces.hasNext())
+            QFontDatabase::addApplicationFont(faces.next());
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace
+{
+
+int TableWord(const QByteArray& table, int offset)
+{
+    return qFromBigEndian<quint16>(table.constData() + offset);
+}
+
+} // namespace
+
+int WindowsTextHeight(const QFont& font)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    const QByteArray os2 = face.fontTable("OS/2");
+    const QByteArray head = face.fontTable("head");
+    constexpr int winAscent = 74, winDescent = 76, unitsPerEm = 18;
+    if (os2.size() < winDescent + 2 || head.size() < unitsPerEm + 2)
+        return int(std::lround(face.ascent() + face.descent()));
+    const double units = TableWord(os2, winAscent) + TableWord(os2, winDescent);
+    return int(std::lround(units * face.pixelSize() / TableWord(head, unitsPerEm)));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a frame of `frame` size stands centred on `desktop`, never left of or above it.
+QPoint DesktopCentred(QSize frame, const QRect& desktop);
+
+// Moves a window, frame included, to the centre of the desktop that spans all screens.
+void CentreOnDesktop(QWidget& window);

@@ -1,0 +1,34 @@
+#include "Unit1.h"
+#include "platform/ControlColor.h"
+
+void TForm1::bbStartClick(QObject*)
+{
+    SetRunButtons(false, true, true, false, true);
+    Auto = false;
+    NextStep = 0;
+    DoStep();
+}
+
+void TForm1::bbNextClick(QObject*)
+{
+    DoStep();
+}
+
+// Ends a run, by the user or as the lesson program's last step, and resets the display.
+void TForm1::bbStopClick(QObject*)
+{
+    Timer1.SetEnabled(false);
+    Auto = false;
+    NextStep = 0;
+    HighlightLine(0);
+    HighlightCell(0, true);
+    MarkLoopLines({});
+    SetColor(*xx, clInfoBk);
+    xx->setText(QStringLiteral("?!"));
+    SetColor(*liMax, clInfoBk);
+    liMax->setText(QStringLiteral("?!"));
+    for (int k = 1; k <= 5; ++k)
+        mm[k]->setText(QStringLiteral("?!"));
+    SetRunButtons(true, false, false, true, false);
+    Memo1->appendPlainText(QStringLiteral("Программа закончена..."));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class TForm1;
+
+// Everything of the lesson window that a user can see or that guards the next event.
+struct Look {
+    std::array<bool, 5> buttons{}; // Start, Next, Stop, Auto, Pause
+    bool autoRun = false;
+    bool timer = false;
+    int nextStep = 0;
+    std::array<QColor, 18> lineBack, lineFont;
+    std::array<QString, 5> cellText;
+    std::array<QColor, 5> cellBack;
+    QString xText, imaxText;
+    QColor xBack, imaxBack;
+    QStringList screen;
+
+    bool operator==(const Look&) const = default;
+};
+
+// The fields in which two looks differ, for a failure message.
+QString Differences(const Look& expected, const Look& actual);
+
+// What the window shows now.
+Look Observe(TForm1& form);
+
+// The screen's lines; an empty screen has none.
+QStringList ScreenLines(const TForm1& form);
+
+enum class Button { Start, Next, Stop, Auto, Pause };
+
+// A reference of the run states, the step script and the keys, written from their
+// tables and not from the window's code: every event, then compare Look with the window.
+class LessonModel
+{
+public:
+    explicit LessonModel(QList<int> values);
+
+    void Click(Button button);
+    void Tick();
+    // A key command: it acts only while its button is enabled.
+    void Key(Button button) { Click(button); }
+
+    const Look& look() const { return look_; }
+    int stepsInRun() const { return stepsInRun_; }
+
+private:
+    bool Enabled(Button button) const { return look_.buttons[std::size_t(button)]; }
+    void SetButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
+    void Step();
+    void Stop();
+    void Highlight(int line);
+    void LoopLines(int first, int last);
+    void Cells(int index, bool writing);
+    void ShowX(int value);
+
+    QList<int> values_;
+    qsizetype nextValue_ = 0;
+    std::array<int, 6> m_{};
+    int x_ = 0, imax_ = 0;
+    int stepsInRun_ = 0;
+    Look look_;
+};
