@@ -5,12 +5,15 @@
 #include "platform/Glyph.h"
 #include "platform/IndexedArray.h"
 #include "platform/Scaling.h"
+#include "platform/ShortcutGuard.h"
 #include "platform/SmallIntSet.h"
 #include "platform/TextClipboard.h"
 #include "platform/Timer.h"
 #include "platform/WindowPlacement.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
 #include <QTimer>
@@ -56,6 +59,8 @@ private slots:
     void windowsTextHeight();
     void scalingMultipliesPlacesAndOwnFonts();
     void escapedErrorIsShownAndLoopGoesOn();
+    void shortcutGuardLetsWindowActionWin_data();
+    void shortcutGuardLetsWindowActionWin();
 };
 
 void TestPlatform::fixedColours_data()
@@ -317,6 +322,41 @@ void TestPlatform::escapedErrorIsShownAndLoopGoesOn()
     int delivered = 0;
     QTimer::singleShot(0, [&] { ++delivered; });
     QTRY_COMPARE(delivered, 1);
+}
+
+void TestPlatform::shortcutGuardLetsWindowActionWin_data()
+{
+    QTest::addColumn<bool>("guarded");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("triggered");
+    QTest::newRow("unguarded: the line edit claims Ctrl+C")
+        << false << int(Qt::ControlModifier) << 0;
+    QTest::newRow("guarded: the action wins") << true << int(Qt::ControlModifier) << 1;
+    QTest::newRow("guarded: Ctrl+Shift+C stays the control's")
+        << true << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+}
+
+void TestPlatform::shortcutGuardLetsWindowActionWin()
+{
+    QFETCH(bool, guarded);
+    QFETCH(int, modifiers);
+    QFETCH(int, triggered);
+    QWidget window;
+    auto* edit = new QLineEdit(QStringLiteral("selected"), &window);
+    edit->setReadOnly(true);
+    auto* copy = new QAction(&window);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    window.addAction(copy);
+    int fired = 0;
+    connect(copy, &QAction::triggered, [&] { ++fired; });
+    if (guarded)
+        new ShortcutGuard(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_C, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fired, triggered);
 }
 
 LESSON_TEST_MAIN(TestPlatform)

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Real X key events to the real program: F5, F8, F6 drive a run; Ctrl+C puts the
+# listing on the clipboard byte for byte, also with a Russian layout active.
+source "$(dirname "$0")/lib.sh"
+start_display
+setxkbmap -layout us
+start_lesson
+
+xdotool key F5
+expect FFFF00 line_colour 6
+xdotool key F8 F8
+expect FFFF00 line_colour 8
+expect FFFFFF line_colour 6
+xdotool key F8
+expect FFFF00 line_colour 7
+xdotool key F6
+expect FFFFFF line_colour 7
+expect enabled button_state $start_button
+xdotool key F8
+expect FFFFFF line_colour 7
+
+printf '%s\r\n' "program lab1;" "var" "  m: array[1..5] of integer;" "  x, imax: integer;" \
+    "begin" "  randomize;" "  for x := 1 to 5 do " "    m[x] := random(4)+2;" \
+    "  for x := 1 to 5 do " "    write(m[x]:5);" "  writeln;" "  imax := 1;" \
+    "  for x := 2 to 5 do" "    if m[x] > m[imax] then" "      imax  :=  x;" \
+    "  writeln('Максимум = ', m[imax]);" "  writeln('Его индекс = ', imax);" "end." \
+    >"$work/listing"
+[[ $(wc -c <"$work/listing") -eq 374 ]] || fail "the expected listing is not 374 bytes of UTF-8"
+
+clipboard() { xclip -selection clipboard -o -target UTF8_STRING 2>/dev/null >"$work/copied" || true; }
+copied_matches() {
+    clipboard
+    cmp -s "$work/listing" "$work/copied" && echo same || echo different
+}
+
+xdotool key ctrl+c
+expect same copied_matches
+
+# With the layouts us and ru and the Russian group active, the physical C key (code 54)
+# types a Cyrillic letter, and Ctrl with it still copies.
+printf 'other' | xclip -selection clipboard -i
+expect different copied_matches
+setxkbmap -layout us,ru
+"$xhelper" lock-group 1
+[[ $("$xhelper" group) == 1 ]] || fail "the Russian group is not active"
+[[ $("$xhelper" group) == 1 ]] || fail "the Russian group did not stay active"
+"$xhelper" ctrl-key 54
+expect same copied_matches
+
+close_and_check_exit
+echo "keys and copy: ok"

@@ -1,0 +1,87 @@
+# Shared by the end-to-end tests: a private X display, the real program on it, and
+# teardown of both by process id. Arguments: the program, then the xhelper tool.
+set -euo pipefail
+
+lesson=$1
+xhelper=$2
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+teardown() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap teardown EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# Starts the program and sets `window` to its window's id, with the keyboard focus in it.
+start_lesson() {
+    mkdir -m 700 "$work/runtime"
+    XDG_RUNTIME_DIR=$work/runtime "$lesson" >"$work/stdout" 2>"$work/stderr" &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
+        fail "no window appeared"
+    xdotool windowfocus --sync "$window"
+}
+
+# Waits until a command prints what is expected, for up to five seconds.
+expect() {
+    local expected=$1 actual
+    shift
+    for _ in $(seq 50); do
+        actual=$("$@")
+        [[ $actual == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    fail "$* printed '$actual', expected '$expected'"
+}
+
+pixel() { "$xhelper" pixel "$window" "$1" "$2"; }
+
+# Whether a button shows its caption in black (enabled) or greyed.
+button_state() {
+    local darkest
+    darkest=$("$xhelper" darkest "$window" "$1" "$2" "$3" "$4")
+    if ((darkest < 60)); then echo enabled; else echo disabled; fi
+}
+
+# Listing line k's background, sampled near its left edge inside its own rows.
+line_colour() {
+    local top=$((26 + 30 * ($1 - 2)))
+    pixel 6 $((top + 10))
+}
+
+# The buttons' rectangles in the window: Start, Next, Stop, Auto.
+start_button="9 546 81 43"
+next_button="90 546 75 43"
+
+# Closes the window as its close box does, and checks a clean end.
+close_and_check_exit() {
+    "$xhelper" close "$window"
+    local code=0
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    wait "$app_pid" || code=$?
+    app_pid=
+    ((code == 0)) || fail "exit code $code"
+    [[ ! -s $work/stderr ]] || fail "the program wrote to stderr: $(cat "$work/stderr")"
+}

@@ -1,0 +1,315 @@
+#include "LessonModel.h"
+#include "SequenceRandom.h"
+#include "TForm1Probe.h"
+#include "TestMain.h"
+#include "Unit1.h"
+#include "platform/TextClipboard.h"
+
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+#include <memory>
+
+namespace
+{
+
+const QList<int> values{3, 5, 2, 4, 5};
+
+const QString listing = QString::fromUtf8("program lab1;\r\n"
+                                          "var\r\n"
+                                          "  m: array[1..5] of integer;\r\n"
+                                          "  x, imax: integer;\r\n"
+                                          "begin\r\n"
+                                          "  randomize;\r\n"
+                                          "  for x := 1 to 5 do \r\n"
+                                          "    m[x] := random(4)+2;\r\n"
+                                          "  for x := 1 to 5 do \r\n"
+                                          "    write(m[x]:5);\r\n"
+                                          "  writeln;\r\n"
+                                          "  imax := 1;\r\n"
+                                          "  for x := 2 to 5 do\r\n"
+                                          "    if m[x] > m[imax] then\r\n"
+                                          "      imax  :=  x;\r\n"
+                                          "  writeln('Максимум = ', m[imax]);\r\n"
+                                          "  writeln('Его индекс = ', imax);\r\n"
+                                          "end.\r\n");
+
+class RecordingClipboard final : public TextClipboard
+{
+public:
+    void SetAsText(const QString& text) override { copies << text; }
+    QStringList copies;
+};
+
+class FailingClipboard final : public TextClipboard
+{
+public:
+    explicit FailingClipboard(bool canOpen) : canOpen_(canOpen) {}
+    void SetAsText(const QString&) override
+    {
+        if (canOpen_)
+            throw ClipboardError::OutOfResources();
+        throw ClipboardError::CannotOpen(
+            QStringLiteral("The clipboard is held open by another program. "));
+    }
+
+private:
+    bool canOpen_;
+};
+
+// Records the keys whose presses reach a control.
+class KeySpy : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+    QList<int> keys;
+};
+
+enum class State { Idle, Stepping, AutoRunning };
+
+} // namespace
+
+Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(Qt::Key)
+
+class TestKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void keyTable_data();
+    void keyTable();
+    void heldF8StepsOncePerRepeat();
+    void copyIgnoresSelection();
+    void copiedTextIsExact();
+    void systemClipboardReplacesEveryFormat();
+    void copyDuringAutoRunLeavesRun();
+    void clipboardFailureShowsError_data();
+    void clipboardFailureShowsError();
+
+private:
+    void Show(TForm1& form);
+
+    std::unique_ptr<SequenceRandom> random_;
+    RecordingClipboard clipboard_;
+};
+
+void TestKeys::init()
+{
+    random_ = std::make_unique<SequenceRandom>(values);
+    clipboard_.copies.clear();
+}
+
+void TestKeys::cleanup()
+{
+    random_.reset();
+}
+
+void TestKeys::Show(TForm1& form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Memo1);
+}
+
+void TestKeys::keyTable_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("command"); // a Button, -1 for a copy, -2 for no command
+    QTest::addColumn<bool>("consumed");
+
+    const int none = Qt::NoModifier, copy = -1, nothing = -2;
+    const int start = int(Button::Start), next = int(Button::Next), stop = int(Button::Stop),
+              autoRun = int(Button::Auto);
+    const std::pair<State, const char*> states[] = {
+        {State::Idle, "idle"}, {State::Stepping, "stepping"}, {State::AutoRunning, "auto"}};
+    for (const auto& [state, name] : states) {
+        QTest::addRow("%s: F5", name) << state << Qt::Key_F5 << none << start << true;
+        QTest::addRow("%s: F8", name) << state << Qt::Key_F8 << none << next << true;
+        QTest::addRow("%s: F6", name) << state << Qt::Key_F6 << none << stop << true;
+        QTest::addRow("%s: F7", name) << state << Qt::Key_F7 << none << autoRun << true;
+        QTest::addRow("%s: Ctrl+C", name)
+            << state << Qt::Key_C << int(Qt::ControlModifier) << copy << true;
+        QTest::addRow("%s: Shift+F5", name)
+            << state << Qt::Key_F5 << int(Qt::ShiftModifier) << nothing << false;
+        QTest::addRow("%s: Ctrl+F8", name)
+            << state << Qt::Key_F8 << int(Qt::ControlModifier) << nothing << false;
+        QTest::addRow("%s: Alt+F7", name)
+            << state << Qt::Key_F7 << int(Qt::AltModifier) << nothing << false;
+        QTest::addRow("%s: Alt+F6", name)
+            << state << Qt::Key_F6 << int(Qt::AltModifier) << nothing << false;
+        QTest::addRow("%s: Ctrl+Shift+C", name)
+            << state << Qt::Key_C << int(Qt::ControlModifier | Qt::ShiftModifier) << nothing
+            << false;
+    }
+}
+
+// A real key event on the focused screen; the reference model gives the effect.
+void TestKeys::keyTable()
+{
+    QFETCH(State, state);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, command);
+    QFETCH(bool, consumed);
+
+    TForm1 form(*random_, clipboard_);
+    LessonModel model(values);
+    Show(form);
+    if (state == State::Stepping) {
+        form.bbStartClick(nullptr);
+        model.Click(Button::Start);
+        form.bbNextClick(nullptr);
+        model.Click(Button::Next);
+    } else if (state == State::AutoRunning) {
+        form.bbAutoClick(nullptr);
+        model.Click(Button::Auto);
+    }
+    KeySpy spy;
+    form.Memo1->installEventFilter(&spy);
+
+    QTest::keyClick(form.Memo1, key, Qt::KeyboardModifiers(modifiers));
+
+    if (command >= 0)
+        model.Key(Button(command));
+    QVERIFY2(Observe(form) == model.look(), qPrintable(Differences(model.look(), Observe(form))));
+    QCOMPARE(clipboard_.copies.size(), command == -1 ? 1 : 0);
+    QCOMPARE(spy.keys.count(key), consumed ? 0 : 1);
+}
+
+void TestKeys::heldF8StepsOncePerRepeat()
+{
+    TForm1 form(*random_, clipboard_);
+    LessonModel model(values);
+    Show(form);
+    QTest::keyClick(form.Memo1, Qt::Key_F5);
+    model.Click(Button::Start);
+    QTest::simulateEvent(form.Memo1, true, Qt::Key_F8, Qt::NoModifier, QString(), false);
+    model.Key(Button::Next);
+    for (int repeat = 0; repeat < 45; ++repeat) {
+        QTest::simulateEvent(form.Memo1, true, Qt::Key_F8, Qt::NoModifier, QString(), true);
+        model.Key(Button::Next);
+        QVERIFY2(Observe(form) == model.look(),
+                 qPrintable(QStringLiteral("repeat %1: %2")
+                                .arg(repeat)
+                                .arg(Differences(model.look(), Observe(form)))));
+    }
+    QTest::simulateEvent(form.Memo1, false, Qt::Key_F8, Qt::NoModifier, QString(), false);
+    QVERIFY(form.bbStart->isEnabled());
+    QCOMPARE(ScreenLines(form).count(QStringLiteral("Программа закончена...")), 1);
+}
+
+void TestKeys::copyIgnoresSelection()
+{
+    TForm1 form(*random_, clipboard_);
+    Show(form);
+    form.bbStartClick(nullptr);
+    form.bbStopClick(nullptr);
+    form.Memo1->selectAll();
+    QVERIFY(form.Memo1->textCursor().hasSelection());
+    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard_.copies, QStringList{listing});
+    QVERIFY(form.Memo1->textCursor().hasSelection());
+}
+
+void TestKeys::copiedTextIsExact()
+{
+    TForm1 form(*random_, clipboard_);
+    form.ACopyCodeExecute(form.ACopyCode);
+    QCOMPARE(clipboard_.copies.size(), 1);
+    const QString text = clipboard_.copies.first();
+    QCOMPARE(text.size(), 357);
+    QCOMPARE(text, listing);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 19);
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines[6], QStringLiteral("  for x := 1 to 5 do "));
+    QCOMPARE(lines[8], lines[6]);
+    QCOMPARE(lines[14], QStringLiteral("      imax  :=  x;"));
+    QVERIFY(lines[15].contains(QStringLiteral("Максимум")));
+    QCOMPARE(text.count(u'\n'), 18);
+    QCOMPARE(text.count(u'\r'), 18);
+}
+
+void TestKeys::systemClipboardReplacesEveryFormat()
+{
+    TForm1 form(*random_);
+    auto* earlier = new QMimeData;
+    earlier->setHtml(QStringLiteral("<b>earlier</b>"));
+    earlier->setData(QStringLiteral("application/x-earlier"), "x");
+    QGuiApplication::clipboard()->setMimeData(earlier);
+    form.ACopyCodeExecute(nullptr);
+    const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(now->text(), listing);
+    QVERIFY(!now->hasHtml());
+    QVERIFY(!now->hasFormat(QStringLiteral("application/x-earlier")));
+}
+
+void TestKeys::copyDuringAutoRunLeavesRun()
+{
+    TForm1 form(*random_, clipboard_);
+    Show(form);
+    form.bbAutoClick(nullptr);
+    for (int i = 0; i < 6; ++i)
+        form.Timer1Timer(nullptr);
+    const Look running = Observe(form);
+    const int remaining = form.Timer1.RemainingTime();
+    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard_.copies.size(), 1);
+    QCOMPARE(Observe(form), running);
+    QVERIFY(form.Timer1.RemainingTime() <= remaining);
+    QVERIFY(form.Timer1.RemainingTime() > remaining - 200);
+}
+
+void TestKeys::clipboardFailureShowsError_data()
+{
+    QTest::addColumn<bool>("canOpen");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("clipboard held by another program")
+        << false << "Cannot open clipboard: The clipboard is held open by another program";
+    QTest::newRow("data refused") << true << "Out of system resources";
+}
+
+void TestKeys::clipboardFailureShowsError()
+{
+    QFETCH(bool, canOpen);
+    QFETCH(QString, message);
+    FailingClipboard failing(canOpen);
+    TForm1 form(*random_, failing);
+    Show(form);
+    form.bbAutoClick(nullptr);
+    form.Timer1Timer(nullptr);
+    const Look running = Observe(form);
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->close();
+        }
+    });
+    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(shown, message);
+    QCOMPARE(Observe(form), running);
+    QVERIFY(form.Timer1.Enabled());
+
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.Memo1, Qt::Key_F6);
+    QVERIFY(form.bbStart->isEnabled());
+    QVERIFY(!form.Timer1.Enabled());
+}
+
+LESSON_TEST_MAIN(TestKeys)
+#include "tst_keys.moc"
