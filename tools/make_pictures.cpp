@@ -32,9 +32,10 @@ struct Picture {
 };
 
 const Picture pictures[] = {
+    // The tip stands a quarter pixel right of column 16, so that the double size keeps it.
     {"start",
      [](double x, double y) {
-         return Within(x, 10, 17) && std::abs(y - 11.5) <= 5.5 * (17 - x) / 7;
+         return Within(x, 10, 17.25) && std::abs(y - 11.5) <= 5.5 * (17.25 - x) / 7.25;
      },
      120, 37},
     {"next",
