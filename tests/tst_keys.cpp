@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTimer>
+#include <QPointer>
 #include <memory>
 
 namespace
@@ -292,18 +292,18 @@ void TestKeys::clipboardFailureShowsError()
     form.Timer1Timer(nullptr);
     const Look running = Observe(form);
 
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->close();
-        }
-    });
     QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(shown, message);
+    QPointer<QMessageBox> box = static_cast<Application*>(QCoreApplication::instance())->ErrorBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), message);
     QCOMPARE(Observe(form), running);
     QVERIFY(form.Timer1.Enabled());
 
+    // The run goes on behind the open box, and the window still takes its keys.
+    form.Timer1Timer(nullptr);
+    QVERIFY(Observe(form) != running);
+    box->close();
+    QTRY_VERIFY(!box);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(form.Memo1, Qt::Key_F6);

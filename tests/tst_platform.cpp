@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
@@ -297,31 +298,50 @@ void TestPlatform::scalingMultipliesPlacesAndOwnFonts()
 
 void TestPlatform::escapedErrorIsShownAndLoopGoesOn()
 {
+    auto& application = static_cast<Application&>(*QCoreApplication::instance());
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     ThrowingObject failing;
-    QStringList shown;
-    int boxesWhileOpen = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shown << box->text();
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-        // A second failure behind the open box must not open another one.
-        QEvent again(QEvent::User);
-        QCoreApplication::sendEvent(&failing, &again);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        boxesWhileOpen = int(std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
-            return qobject_cast<QMessageBox*>(w) && w->isVisible();
-        }));
-        box->close();
-    });
     QEvent event(QEvent::User);
+    QVERIFY(QCoreApplication::sendEvent(&failing, &event));
+
+    QPointer<QMessageBox> box = application.ErrorBox();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("the handler failed"));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->parentWidget(), &window);
+    QVERIFY(!box->isModal());
+
+    // A second failure behind the open box opens no other one.
     QCoreApplication::sendEvent(&failing, &event);
-    QCOMPARE(shown, QStringList{QStringLiteral("the handler failed")});
-    QCOMPARE(boxesWhileOpen, 1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(
+        std::count_if(windows.begin(), windows.end(),
+                      [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }),
+        1);
 
     int delivered = 0;
     QTimer::singleShot(0, [&] { ++delivered; });
     QTRY_COMPARE(delivered, 1);
+
+    // Closing the window ends the event loop although the box is still open.
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    bool quitByClose = true;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, [&] {
+        quitByClose = false;
+        QCoreApplication::quit();
+    });
+    giveUp.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(quitByClose);
+    if (box)
+        box->close();
+    QTRY_VERIFY(!box);
+    QVERIFY(!application.ErrorBox());
 }
 
 void TestPlatform::shortcutGuardLetsWindowActionWin_data()

@@ -5,6 +5,11 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+Application::~Application()
+{
+    delete errorBox_;
+}
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
@@ -15,12 +20,19 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return true;
 }
 
+// The box does not block its window: the run goes on behind it, and closing the window
+// still ends the program. One box at a time: a failure behind an open box only brings
+// that box to the front, so boxes cannot pile up.
 void Application::ShowError(const QString& message)
 {
-    // The box runs a nested event loop; a failure behind an open box must not stack another.
-    if (showingError_)
+    if (errorBox_) {
+        errorBox_->raise();
         return;
-    showingError_ = true;
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
-    showingError_ = false;
+    }
+    errorBox_ = new QMessageBox(QMessageBox::Critical, applicationDisplayName(), message,
+                                QMessageBox::Ok, activeWindow());
+    errorBox_->setWindowModality(Qt::NonModal);
+    errorBox_->setAttribute(Qt::WA_DeleteOnClose);
+    errorBox_->setAttribute(Qt::WA_QuitOnClose, false);
+    errorBox_->show();
 }
