@@ -1,0 +1,189 @@
+// Long random sequences of user events against the reference model: clicks on every
+// button, enabled or not; the keys of the key table and their modified forms; timer
+// ticks; copies. After every event the window must look as the model says.
+//   LESSON_SOAK_EVENTS=N  events per seed (default 3000)
+//   LESSON_SOAK_SEEDS=N   seeds, counted from 1 (default 3)
+#include "LessonModel.h"
+#include "SequenceRandom.h"
+#include "TestMain.h"
+#include "Unit1.h"
+
+#include <QPushButton>
+#include <memory>
+#include <random>
+
+namespace
+{
+
+enum class Kind { Click, Key, ModifiedKey, Tick, Copy };
+
+struct Event {
+    Kind kind;
+    int button = 0; // Start, Next, Stop, Auto, Pause
+    QString Describe() const
+    {
+        static const char* names[] = {"Start", "Next", "Stop", "Auto", "Pause"};
+        switch (kind) {
+        case Kind::Click:
+            return QStringLiteral("click %1").arg(names[button]);
+        case Kind::Key:
+            return QStringLiteral("key of %1").arg(names[button]);
+        case Kind::ModifiedKey:
+            return QStringLiteral("modified key of %1").arg(names[button]);
+        case Kind::Tick:
+            return QStringLiteral("tick");
+        case Kind::Copy:
+            return QStringLiteral("Ctrl+C");
+        }
+        return {};
+    }
+};
+
+class CountingClipboard final : public TextClipboard
+{
+public:
+    void SetAsText(const QString& text) override
+    {
+        ++copies;
+        last = text;
+    }
+    int copies = 0;
+    QString last;
+};
+
+const QList<int> values{4, 2, 5, 5, 3, 2, 3, 4, 5, 2, 2, 3};
+
+std::vector<Event> RandomEvents(unsigned seed, int count)
+{
+    std::mt19937 engine(seed);
+    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5});
+    std::uniform_int_distribution<int> buttons(0, 4);
+    std::vector<Event> events;
+    for (int i = 0; i < count; ++i) {
+        Event event{Kind(kinds(engine)), buttons(engine)};
+        if ((event.kind == Kind::Key || event.kind == Kind::ModifiedKey) && event.button == 4)
+            event.button = 1; // Pause has no key
+        events.push_back(event);
+    }
+    return events;
+}
+
+const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F8, Qt::Key_F6, Qt::Key_F7};
+
+// Replays `events` on a fresh window and model; the index of the first event after which
+// they differ, with the differences, or -1.
+std::pair<int, QString> Replay(const std::vector<Event>& events)
+{
+    SequenceRandom random(values);
+    CountingClipboard clipboard;
+    TForm1 form(random, clipboard);
+    // The test delivers the ticks; the real timer must not step on its own.
+    QObject::disconnect(&form.Timer1, &Timer::OnTimer, &form, nullptr);
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form))
+        return {0, QStringLiteral("the window did not become active")};
+    LessonModel model(values);
+    int copies = 0;
+    QPushButton* buttons[] = {form.bbStart, form.bbNext, form.bbStop, form.bbAuto,
+                              form.bbPauseAuto};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Event& event = events[i];
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        switch (event.kind) {
+        case Kind::Click:
+            QTest::mouseClick(buttons[event.button], Qt::LeftButton);
+            model.Click(Button(event.button));
+            break;
+        case Kind::Key:
+            QTest::keyClick(focused, keys[event.button]);
+            model.Key(Button(event.button));
+            break;
+        case Kind::ModifiedKey:
+            QTest::keyClick(focused, keys[event.button],
+                            event.button % 2 ? Qt::ControlModifier : Qt::ShiftModifier);
+            break;
+        case Kind::Tick:
+            if (form.Timer1.Enabled())
+                form.Timer1Timer(&form.Timer1);
+            model.Tick();
+            break;
+        case Kind::Copy:
+            QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+            ++copies;
+            break;
+        }
+        const Look actual = Observe(form);
+        if (!(actual == model.look()))
+            return {int(i), Differences(model.look(), actual)};
+        if (clipboard.copies != copies || (copies > 0 && clipboard.last.size() != 357))
+            return {
+                int(i),
+                QStringLiteral("copies: expected %1, got %2").arg(copies).arg(clipboard.copies)};
+    }
+    return {-1, QString()};
+}
+
+// The shortest sequence found that still diverges: the prefix up to the divergence, then
+// every event whose removal keeps it diverging is dropped.
+std::vector<Event> Shrink(std::vector<Event> events)
+{
+    for (std::size_t i = events.size(); i-- > 0;) {
+        if (i >= events.size())
+            continue;
+        std::vector<Event> shorter = events;
+        shorter.erase(shorter.begin() + std::ptrdiff_t(i));
+        const int at = Replay(shorter).first;
+        if (at >= 0)
+            events.assign(shorter.begin(), shorter.begin() + at + 1);
+    }
+    return events;
+}
+
+int Setting(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+} // namespace
+
+class TestModelRandom : public QObject
+{
+    Q_OBJECT
+private slots:
+    void randomSequences_data();
+    void randomSequences();
+};
+
+void TestModelRandom::randomSequences_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    const int seeds = Setting("LESSON_SOAK_SEEDS", 3);
+    for (int seed = 1; seed <= seeds; ++seed)
+        QTest::addRow("seed %d", seed) << unsigned(seed);
+}
+
+void TestModelRandom::randomSequences()
+{
+    QFETCH(unsigned, seed);
+    const std::vector<Event> events = RandomEvents(seed, Setting("LESSON_SOAK_EVENTS", 3000));
+    const auto [at, why] = Replay(events);
+    if (at < 0)
+        return;
+    const std::vector<Event> shortest =
+        Shrink(std::vector<Event>(events.begin(), events.begin() + at + 1));
+    QStringList steps;
+    for (const Event& event : shortest)
+        steps << event.Describe();
+    QFAIL(qPrintable(QStringLiteral("seed %1 diverges after event %2: %3\nshortest sequence (%4 "
+                                    "events): %5\n%6")
+                         .arg(seed)
+                         .arg(at)
+                         .arg(why)
+                         .arg(shortest.size())
+                         .arg(steps.join(QStringLiteral(", ")), Replay(shortest).second)));
+}
+
+LESSON_TEST_MAIN(TestModelRandom)
+#include "tst_model_random.moc"
