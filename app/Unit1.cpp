@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "platform/Application.h"
 #include "platform/ControlColor.h"
 #include "platform/FindComponent.h"
 #include "platform/Fonts.h"
@@ -95,17 +96,17 @@ void TForm1::SetUpLook()
 
 void TForm1::ConnectEvents()
 {
-    connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); });
-    connect(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); });
-    connect(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); });
-    connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); });
-    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); });
-    connect(&Timer1, &Timer::OnTimer, this, [this] { Timer1Timer(&Timer1); });
-    connect(aStart, &QAction::triggered, this, [this] { aStartExecute(aStart); });
-    connect(aNext, &QAction::triggered, this, [this] { aNextExecute(aNext); });
-    connect(AStop, &QAction::triggered, this, [this] { AStopExecute(AStop); });
-    connect(aAuto, &QAction::triggered, this, [this] { aAutoExecute(aAuto); });
-    connect(ACopyCode, &QAction::triggered, this, [this] { ACopyCodeExecute(ACopyCode); });
+    Bind(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); });
+    Bind(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); });
+    Bind(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); });
+    Bind(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); });
+    Bind(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); });
+    Bind(&Timer1, &Timer::OnTimer, this, [this] { Timer1Timer(&Timer1); });
+    Bind(aStart, &QAction::triggered, this, [this] { aStartExecute(aStart); });
+    Bind(aNext, &QAction::triggered, this, [this] { aNextExecute(aNext); });
+    Bind(AStop, &QAction::triggered, this, [this] { AStopExecute(AStop); });
+    Bind(aAuto, &QAction::triggered, this, [this] { aAutoExecute(aAuto); });
+    Bind(ACopyCode, &QAction::triggered, this, [this] { ACopyCodeExecute(ACopyCode); });
 }
 
 void TForm1::FormCreate(QObject*)

@@ -15,7 +15,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
+        ShowError(error);
     }
     return true;
 }
@@ -23,8 +23,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
 // The box does not block its window: the run goes on behind it, and closing the window
 // still ends the program. One box at a time: a failure behind an open box only brings
 // that box to the front, so boxes cannot pile up.
-void Application::ShowError(const QString& message)
+void Application::ShowError(const std::exception& error)
 {
+    const QString message = QString::fromUtf8(error.what());
     if (errorBox_) {
         errorBox_->raise();
         return;

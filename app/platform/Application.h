@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <exception>
 
 // The application object: an error that escapes an event handler stops at the
 // event loop and is shown in a critical message box, and the program goes on.
@@ -15,11 +16,27 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Shows an error that a handler raised in the error box.
+    void ShowError(const std::exception& error);
+
     // The box that shows the last error while it is open, else null.
     QMessageBox* ErrorBox() const { return errorBox_; }
 
 private:
-    void ShowError(const QString& message);
-
     QPointer<QMessageBox> errorBox_;
 };
+
+// Connects a signal to an event handler. An error the handler raises goes to the error box
+// right here, at the handler's edge: Qt's own code is built without exception support, so an
+// error unwinding through it would skip its clean-up.
+template <class Sender, class Signal, class Handler>
+void Bind(Sender* sender, Signal signal, QObject* context, Handler handler)
+{
+    QObject::connect(sender, signal, context, [handler] {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            static_cast<Application*>(QCoreApplication::instance())->ShowError(error);
+        }
+    });
+}
