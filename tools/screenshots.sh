@@ -10,6 +10,7 @@ xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 app=
 while [[ ! -s $work/display ]]; do sleep 0.1; done
+until DISPLAY=":$(cat "$work/display")" xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime "$lesson" &

@@ -4,6 +4,8 @@
 
 QPixmap TransparentGlyph(const QImage& image)
 {
+    if (image.isNull())
+        return {};
     QImage glyph = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb background = glyph.pixel(0, glyph.height() - 1);
     for (int y = 0; y < glyph.height(); ++y) {

@@ -29,6 +29,11 @@ start_display() {
     done
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "the display does not answer"
 }
 
 # Starts the program and sets `window` to its window's id, with the keyboard focus in it.
