@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/Caption.h"
 #include "platform/ControlColor.h"
 #include "platform/FindComponent.h"
 #include "platform/Fonts.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(RandomGenerator& random, TextClipboard& clipboard)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     SetUpLook();
+    SetUpAccessibility();
     const int textHeight = WindowsTextHeight(font());
     if (textHeight != designTextHeight)
         ScaleControls(*this, textHeight, designTextHeight);
@@ -92,6 +94,34 @@ void TForm1::SetUpLook()
     bbStop->setIcon(LoadGlyph(QStringLiteral(":/pictures/stop.png")));
     bbAuto->setIcon(LoadGlyph(QStringLiteral(":/pictures/auto.png")));
     bbPauseAuto->setIcon(LoadGlyph(QStringLiteral(":/pictures/pause.png")));
+}
+
+// What a screen reader says of each part of the window; nothing visible changes.
+void TForm1::SetUpAccessibility()
+{
+    int line = 0;
+    for (QLabel* code : {code1, code2, code3, code4, code5, code6, code7, code8, code9, code10,
+                         code11, code12, code13, code14, code15, code16, code17, code18})
+        code->setAccessibleName(
+            QStringLiteral("Строка %1: %2").arg(++line).arg(code->text().trimmed()));
+    int index = 0;
+    for (QLabel* cell : {m1, m2, m3, m4, m5}) {
+        cell->setAccessibleName(QStringLiteral("m[%1]").arg(++index));
+        SetCaption(*cell, cell->text());
+    }
+    xx->setAccessibleName(QStringLiteral("x"));
+    SetCaption(*xx, xx->text());
+    liMax->setAccessibleName(QStringLiteral("imax"));
+    SetCaption(*liMax, liMax->text());
+    Memo1->setAccessibleName(Label8->text());
+    Memo1->setAccessibleDescription(QStringLiteral("Вывод программы"));
+    bbStart->setAccessibleDescription(QStringLiteral("Начать пошаговое выполнение, клавиша F5"));
+    bbNext->setAccessibleDescription(QStringLiteral("Следующий шаг, клавиша F8"));
+    bbStop->setAccessibleDescription(QStringLiteral("Остановить выполнение, клавиша F6"));
+    bbAuto->setAccessibleDescription(
+        QStringLiteral("Автоматическое выполнение, шаг в секунду, клавиша F7"));
+    bbPauseAuto->setAccessibleDescription(
+        QStringLiteral("Переключить между автоматическим и пошаговым выполнением"));
 }
 
 void TForm1::ConnectEvents()

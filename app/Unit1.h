@@ -45,6 +45,7 @@ private:
     friend class TForm1Probe;
 
     void SetUpLook();
+    void SetUpAccessibility();
     void ConnectEvents();
     void SetRunButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
 

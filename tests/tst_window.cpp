@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "platform/ControlColor.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QFontInfo>
 #include <QLabel>
@@ -47,6 +48,7 @@ private slots:
     void frameIsFixedWithCloseBoxOnly();
     void focusStartsInScreen();
     void disabledButtonsIgnoreClicks();
+    void screenReaderNamesAndStates();
 
 private:
     std::unique_ptr<SequenceRandom> random_;
@@ -331,6 +333,35 @@ void TestWindow::disabledButtonsIgnoreClicks()
     QTest::mouseClick(form.bbStart, Qt::LeftButton);
     QCOMPARE(TForm1Probe(form).NextStep(), 1);
     QVERIFY(!form.bbStart->isEnabled());
+}
+
+void TestWindow::screenReaderNamesAndStates()
+{
+    TForm1& form = *form_;
+    auto text = [](QWidget* widget, QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(widget)->text(kind);
+    };
+    const QString visible = form.code7->text();
+    QCOMPARE(text(form.code7, QAccessible::Name), QStringLiteral("Строка 7: for x := 1 to 5 do"));
+    QCOMPARE(text(form.m3, QAccessible::Name), QStringLiteral("m[3]"));
+    QCOMPARE(text(form.xx, QAccessible::Name), QStringLiteral("x"));
+    QCOMPARE(text(form.liMax, QAccessible::Name), QStringLiteral("imax"));
+    QCOMPARE(text(form.m3, QAccessible::Description), QStringLiteral("?!"));
+    QVERIFY(text(form.bbNext, QAccessible::Description).contains(QStringLiteral("F8")));
+    QVERIFY(text(form.bbPauseAuto, QAccessible::Description).size() > 0);
+
+    form.bbStartClick(nullptr);
+    QCOMPARE(text(form.code6, QAccessible::Description), QStringLiteral("выполняется"));
+    for (int step = 0; step < 5; ++step)
+        form.bbNextClick(nullptr);
+    QCOMPARE(text(form.m2, QAccessible::Description), QStringLiteral("5"));
+    QCOMPARE(text(form.xx, QAccessible::Description), QStringLiteral("3"));
+    QCOMPARE(text(form.code7, QAccessible::Description), QStringLiteral("выполняется"));
+    QCOMPARE(text(form.code6, QAccessible::Description), QString());
+    form.bbStopClick(nullptr);
+    QCOMPARE(text(form.m2, QAccessible::Description), QStringLiteral("?!"));
+    QCOMPARE(form.code7->text(), visible);
+    QCOMPARE(form.m2->text(), QStringLiteral("?!"));
 }
 
 LESSON_TEST_MAIN(TestWindow)

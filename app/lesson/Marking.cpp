@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "lesson/LessonColors.h"
+#include "platform/Caption.h"
 
 #include <QLabel>
 
@@ -7,8 +8,13 @@
 
 void TForm1::HighlightLine(int LineNo)
 {
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= 18; ++k) {
         SetColor(*codem[k], k == LineNo ? clYellow : clWhite);
+        // A screen reader hears which line runs.
+        const QString state = k == LineNo ? QStringLiteral("выполняется") : QString();
+        if (codem[k]->accessibleDescription() != state)
+            codem[k]->setAccessibleDescription(state);
+    }
 }
 
 // The members name the lines by their number plus one.
@@ -28,6 +34,6 @@ void TForm1::HighlightCell(int Index, bool Writing)
 
 void TForm1::ShowX(int Value)
 {
-    xx->setText(QString::number(Value));
+    SetCaption(*xx, QString::number(Value));
     SetColor(*xx, clYellow);
 }

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "lesson/LessonColors.h"
+#include "platform/Caption.h"
 
 #include <QLabel>
 #include <QTextCursor>
@@ -39,7 +40,7 @@ void TForm1::DoStep()
     case 2: // m[x] := random(4)+2;
         HighlightLine(8);
         m[x] = random_.Random(4) + 2;
-        mm[x]->setText(QString::number(m[x]));
+        SetCaption(*mm[x], QString::number(m[x]));
         SetColor(*xx, clInfoBk);
         HighlightCell(x, true);
         NextStep = 3;
@@ -81,7 +82,7 @@ void TForm1::DoStep()
     case 8: // imax := 1;
         HighlightLine(12);
         imax = 1;
-        liMax->setText(QString::number(1));
+        SetCaption(*liMax, QString::number(1));
         SetColor(*liMax, clYellow);
         HighlightCell(0, true);
         NextStep = 9;
@@ -112,7 +113,7 @@ void TForm1::DoStep()
     case 11: // imax := x;
         HighlightLine(15);
         imax = x;
-        liMax->setText(QString::number(x));
+        SetCaption(*liMax, QString::number(x));
         SetColor(*liMax, clYellow);
         SetColor(*xx, clLightOrange);
         HighlightCell(0, true);

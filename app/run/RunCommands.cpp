@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "platform/Caption.h"
 #include "platform/ControlColor.h"
 
 void TForm1::bbStartClick(QObject*)
@@ -24,11 +25,11 @@ void TForm1::bbStopClick(QObject*)
     HighlightCell(0, true);
     MarkLoopLines({});
     SetColor(*xx, clInfoBk);
-    xx->setText(QStringLiteral("?!"));
+    SetCaption(*xx, QStringLiteral("?!"));
     SetColor(*liMax, clInfoBk);
-    liMax->setText(QStringLiteral("?!"));
+    SetCaption(*liMax, QStringLiteral("?!"));
     for (int k = 1; k <= 5; ++k)
-        mm[k]->setText(QStringLiteral("?!"));
+        SetCaption(*mm[k], QStringLiteral("?!"));
     SetRunButtons(true, false, false, true, false);
     Memo1->appendPlainText(QStringLiteral("Программа закончена..."));
 }

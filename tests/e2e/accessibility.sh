@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# A screen reader's view of the real program: through AT-SPI on a private session bus,
+# a cell's value and a button's enabled state, at rest and during an automatic run.
+source "$(dirname "$0")/lib.sh"
+start_display
+eval "$(dbus-launch --sh-syntax 2>/dev/null)"
+helper_pids+=("$DBUS_SESSION_BUS_PID")
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+helper_pids+=($!)
+# The screen reader is this test; the program is told that one listens.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_lesson
+check=$(dirname "$0")/atspi_check.py
+/usr/bin/python3 "$check" idle
+xdotool key F7
+/usr/bin/python3 "$check" running
+xdotool key F6
+close_and_check_exit
+echo "accessibility: ok"

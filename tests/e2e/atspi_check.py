@@ -1,0 +1,55 @@
+"""Reads the lesson window through AT-SPI, as a screen reader does, during a run.
+
+Arguments: the xdotool-driven steps are done by the calling script; this prints what it
+finds and exits non-zero on a mismatch.
+  atspi_check.py idle|running
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_application():
+    for _ in range(100):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == "lesson":
+                return application
+        time.sleep(0.1)
+    sys.exit("FAIL: the program is not on the accessibility bus")
+
+
+def find(root, name):
+    found = pyatspi.findDescendant(root, lambda node: node is not None and node.name == name)
+    if found is None:
+        sys.exit("FAIL: no accessible object named %r" % name)
+    return found
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def expect(what, actual, expected):
+    if actual != expected:
+        sys.exit("FAIL: %s is %r, expected %r" % (what, actual, expected))
+    print("%s: %r" % (what, actual))
+
+
+state = sys.argv[1]
+application = find_application()
+cell = find(application, "m[1]")
+start = find(application, "Start")
+line = find(application, "Строка 6: randomize;")
+expect("Start's description", start.description, "Начать пошаговое выполнение, клавиша F5")
+if state == "idle":
+    expect("m[1]", cell.description, "?!")
+    expect("Start enabled", enabled(start), True)
+    expect("line 6", line.description, "")
+else:
+    deadline = time.time() + 10
+    while cell.description == "?!" and time.time() < deadline:
+        time.sleep(0.1)
+    expect("m[1] holds a value from 2 to 5", cell.description in ("2", "3", "4", "5"), True)
+    expect("Start enabled", enabled(start), False)
+    expect("Stop enabled", enabled(find(application, "Stop")), True)
