@@ -36,7 +36,10 @@ void Bind(Sender* sender, Signal signal, QObject* context, Handler handler)
         try {
             handler();
         } catch (const std::exception& error) {
-            static_cast<Application*>(QCoreApplication::instance())->ShowError(error);
+            auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+            if (!application)
+                throw;
+            application->ShowError(error);
         }
     });
 }

@@ -5,8 +5,10 @@ source "$(dirname "$0")/lib.sh"
 start_display
 eval "$(dbus-launch --sh-syntax 2>/dev/null)"
 helper_pids+=("$DBUS_SESSION_BUS_PID")
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-helper_pids+=($!)
+# In a process group of its own, so that its bus and registry end with it, and away from
+# the test's output, which they would otherwise hold open.
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+helper_pids+=("-$!")
 # The screen reader is this test; the program is told that one listens.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_lesson

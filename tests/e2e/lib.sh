@@ -7,12 +7,12 @@ xhelper=$2
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
-# Further processes that a test starts, ended with the display.
+# Further processes (or, as -PGID, process groups) that a test starts, ended with the display.
 helper_pids=()
 
 teardown() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${helper_pids[@]}"; do kill -- "$pid" 2>/dev/null; done
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
