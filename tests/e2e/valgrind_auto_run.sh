@@ -23,8 +23,10 @@ done
 close_and_check_exit
 
 own=$(basename "$lesson")
+# One log a process: the program, and any child that a library forks before it runs
+# another program (such a log ends without a summary).
 for log in "$work"/memcheck.*; do
-    grep -E 'definitely lost:|indirectly lost:|ERROR SUMMARY' "$log" | sed 's/^==[0-9]*== *//'
+    grep -E 'definitely lost:|indirectly lost:|ERROR SUMMARY' "$log" | sed 's/^==[0-9]*== *//' || true
     # A loss record whose first frame after the allocator lies in the program itself.
     ours=$(sed 's/^==[0-9]*== \{0,1\}//' "$log" | awk -v own="/$own)" 'BEGIN { RS = "" }
         /(definitely|indirectly) lost in loss record/ {
