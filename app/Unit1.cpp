@@ -99,21 +99,20 @@ void TForm1::SetUpLook()
 // What a screen reader says of each part of the window; nothing visible changes.
 void TForm1::SetUpAccessibility()
 {
-    int line = 0;
-    for (QLabel* code : {code1, code2, code3, code4, code5, code6, code7, code8, code9, code10,
-                         code11, code12, code13, code14, code15, code16, code17, code18})
-        code->setAccessibleName(
-            QStringLiteral("Строка %1: %2").arg(++line).arg(code->text().trimmed()));
-    int index = 0;
-    for (QLabel* cell : {m1, m2, m3, m4, m5}) {
-        cell->setAccessibleName(QStringLiteral("m[%1]").arg(++index));
+    for (int k = 1; k <= 18; ++k) {
+        auto* line = findChild<QLabel*>(QStringLiteral("code%1").arg(k));
+        line->setAccessibleName(QStringLiteral("Строка %1: %2").arg(k).arg(line->text().trimmed()));
+    }
+    for (int k = 1; k <= 5; ++k) {
+        auto* cell = findChild<QLabel*>(QStringLiteral("m%1").arg(k));
+        cell->setAccessibleName(QStringLiteral("m[%1]").arg(k));
         SetCaption(*cell, cell->text());
     }
     xx->setAccessibleName(QStringLiteral("x"));
     SetCaption(*xx, xx->text());
     liMax->setAccessibleName(QStringLiteral("imax"));
     SetCaption(*liMax, liMax->text());
-    Memo1->setAccessibleName(Label8->text());
+    Memo1->setAccessibleName(QStringLiteral("Экран"));
     Memo1->setAccessibleDescription(QStringLiteral("Вывод программы"));
     bbStart->setAccessibleDescription(QStringLiteral("Начать пошаговое выполнение, клавиша F5"));
     bbNext->setAccessibleDescription(QStringLiteral("Следующий шаг, клавиша F8"));
