@@ -1,4 +1,4 @@
-#include "SequenceRandom.h"
+#include "FormFixture.h"
 #include "TForm1Probe.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -37,7 +37,7 @@ const QRgb magenta = qRgb(255, 0, 255);
 
 } // namespace
 
-class TestLook : public QObject
+class TestLook : public QObject, FormFixture
 {
     Q_OBJECT
 private slots:
@@ -61,21 +61,16 @@ private slots:
 
 private:
     QImage Grab();
-
-    std::unique_ptr<SequenceRandom> random_;
-    std::unique_ptr<TForm1> form_;
 };
 
 void TestLook::init()
 {
-    random_ = std::make_unique<SequenceRandom>(QList<int>{3, 5, 2, 4, 5});
-    form_ = std::make_unique<TForm1>(*random_);
+    Create();
 }
 
 void TestLook::cleanup()
 {
-    form_.reset();
-    random_.reset();
+    Destroy();
 }
 
 QImage TestLook::Grab()

@@ -1,4 +1,4 @@
-#include "SequenceRandom.h"
+#include "FormFixture.h"
 #include "TForm1Probe.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -27,7 +27,7 @@ QColor Background(const QWidget& widget)
 
 } // namespace
 
-class TestWindow : public QObject
+class TestWindow : public QObject, FormFixture
 {
     Q_OBJECT
 private slots:
@@ -50,21 +50,16 @@ private slots:
     void disabledButtonsIgnoreClicks();
     void screenReaderNamesAndStates();
 
-private:
-    std::unique_ptr<SequenceRandom> random_;
-    std::unique_ptr<TForm1> form_;
 };
 
 void TestWindow::init()
 {
-    random_ = std::make_unique<SequenceRandom>(QList<int>{3, 5, 2, 4, 5});
-    form_ = std::make_unique<TForm1>(*random_);
+    Create();
 }
 
 void TestWindow::cleanup()
 {
-    form_.reset();
-    random_.reset();
+    Destroy();
 }
 
 void TestWindow::startsInIdleState()
