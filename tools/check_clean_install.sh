@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian package into a clean Debian 12 (a debootstrap folder) with
 # apt-get, then starts the program there as its menu entry says, on an Xvfb display of
-# the host, and closes it. Run as root after a build; takes a few minutes and the network.
+# the host, and closes it. Run as root after a build, with debootstrap installed; takes a
+# few minutes and the network.
 #   tools/check_clean_install.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
