@@ -10,10 +10,11 @@ app_pid=
 # Further processes (or, as -PGID, process groups) that a test starts, ended with the display.
 helper_pids=()
 
+# Runs under `set -e`: a process that has already gone must not cut the teardown short.
 teardown() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    for pid in "${helper_pids[@]}"; do kill -- "$pid" 2>/dev/null; done
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    [[ -z $app_pid ]] || kill "$app_pid" 2>/dev/null || true
+    for pid in "${helper_pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
+    [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap teardown EXIT
