@@ -14,13 +14,21 @@ helper_pids=()
 teardown() {
     [[ -z $app_pid ]] || kill "$app_pid" 2>/dev/null || true
     for pid in "${helper_pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
-    [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
+    # Waiting for the server to be gone keeps the next test from meeting it on its display.
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap teardown EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -s $work/xvfb.log ]]; then
+        echo "Xvfb said:" >&2
+        tail -n 20 "$work/xvfb.log" >&2
+    fi
     exit 1
 }
 
