@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# A screen reader's view of the real program: through AT-SPI on a private session bus,
+# A screen reader's view of the real program: through AT-SPI on the test's session bus,
 # a cell's value and a button's enabled state, at rest and during an automatic run.
 source "$(dirname "$0")/lib.sh"
 start_display
-eval "$(dbus-launch --sh-syntax 2>/dev/null)"
-helper_pids+=("$DBUS_SESSION_BUS_PID")
-# In a process group of its own, so that its bus and registry end with it, and away from
-# the test's output, which they would otherwise hold open.
-setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+# The accessibility bus launcher: in a process group of its own, so that its bus and
+# registry end with it; away from the test's output, which they would otherwise hold
+# open; and off the X display, since programs find the bus through the session bus, and
+# with the launcher on the display the program now and then could not connect to it.
+env -u DISPLAY setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 helper_pids+=("-$!")
 # The screen reader is this test; the program is told that one listens.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

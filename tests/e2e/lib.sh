@@ -42,10 +42,21 @@ start_display() {
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
     for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
     done
-    fail "the display does not answer"
+    xdpyinfo >/dev/null 2>&1 || fail "the display does not answer"
+    start_session_bus
+}
+
+# A private session bus, as a desktop has one. Without it the program's D-Bus library
+# launches a bus of its own on the X display, which outlives the test and gets in the
+# way of the next one.
+start_session_bus() {
+    local lines
+    mapfile -t lines < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=${lines[0]}
+    helper_pids+=("${lines[1]}")
 }
 
 # Starts the program and sets `window` to its window's id, with the keyboard focus in it.
