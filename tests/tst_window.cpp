@@ -49,7 +49,6 @@ private slots:
     void focusStartsInScreen();
     void disabledButtonsIgnoreClicks();
     void screenReaderNamesAndStates();
-
 };
 
 void TestWindow::init()
