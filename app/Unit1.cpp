@@ -46,13 +46,13 @@ TForm1::TForm1(RandomGenerator& random, TextClipboard& clipboard)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     SetUpLook();
-    SetUpAccessibility();
     const int textHeight = WindowsTextHeight(font());
     if (textHeight != designTextHeight)
         ScaleControls(*this, textHeight, designTextHeight);
     new ShortcutGuard(*this);
     ConnectEvents();
     FormCreate(this);
+    SetUpAccessibility();
     Memo1->setFocus();
 }
 
@@ -99,19 +99,15 @@ void TForm1::SetUpLook()
 // What a screen reader says of each part of the window; nothing visible changes.
 void TForm1::SetUpAccessibility()
 {
-    for (int k = 1; k <= 18; ++k) {
-        auto* line = findChild<QLabel*>(QStringLiteral("code%1").arg(k));
-        line->setAccessibleName(QStringLiteral("Строка %1: %2").arg(k).arg(line->text().trimmed()));
-    }
-    for (int k = 1; k <= 5; ++k) {
-        auto* cell = findChild<QLabel*>(QStringLiteral("m%1").arg(k));
-        cell->setAccessibleName(QStringLiteral("m[%1]").arg(k));
-        SetCaption(*cell, cell->text());
-    }
+    for (int k = 1; k <= 18; ++k)
+        codem[k]->setAccessibleName(
+            QStringLiteral("Строка %1: %2").arg(k).arg(codem[k]->text().trimmed()));
+    for (int k = 1; k <= 5; ++k)
+        mm[k]->setAccessibleName(QStringLiteral("m[%1]").arg(k));
     xx->setAccessibleName(QStringLiteral("x"));
-    SetCaption(*xx, xx->text());
     liMax->setAccessibleName(QStringLiteral("imax"));
-    SetCaption(*liMax, liMax->text());
+    for (QLabel* cell : {mm[1], mm[2], mm[3], mm[4], mm[5], xx, liMax})
+        SetCaption(*cell, cell->text());
     Memo1->setAccessibleName(QStringLiteral("Экран"));
     Memo1->setAccessibleDescription(QStringLiteral("Вывод программы"));
     bbStart->setAccessibleDescription(QStringLiteral("Начать пошаговое выполнение, клавиша F5"));
