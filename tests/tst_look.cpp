@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
@@ -34,6 +35,33 @@ bool Grey(QRgb pixel)
 }
 
 const QRgb magenta = qRgb(255, 0, 255);
+
+// Every image a picture file holds (an icon file holds several).
+QList<QImage> Frames(const QString& path)
+{
+    QList<QImage> frames;
+    QImageReader reader(path);
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+        frames.append(frame.convertToFormat(QImage::Format_ARGB32));
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    return frames;
+}
+
+bool WithinOneLevel(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+                return false;
+        }
+    return true;
+}
 
 } // namespace
 
@@ -257,6 +285,8 @@ void TestLook::pictures()
     }
 }
 
+// Antialiased edges may come out one level apart on processors with other vector units,
+// so pictures compare channel by channel within one level; the SVG compares as text.
 void TestLook::picturesAreReproducible()
 {
     QTemporaryDir out;
@@ -268,14 +298,18 @@ void TestLook::picturesAreReproducible()
         QVERIFY(files.size() >= 6);
         for (const QString& file : files) {
             const QString path = folder + u'/' + file;
-            if (file.endsWith(QStringLiteral(".png")))
-                QVERIFY2(QImage(made.filePath(path)) == QImage(kept.filePath(path)),
-                         qPrintable(path));
-            else {
+            if (file.endsWith(QStringLiteral(".svg"))) {
                 QFile a(made.filePath(path)), b(kept.filePath(path));
                 QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
                 QVERIFY2(a.readAll() == b.readAll(), qPrintable(path));
+                continue;
             }
+            const QList<QImage> drawn = Frames(made.filePath(path));
+            const QList<QImage> stored = Frames(kept.filePath(path));
+            QVERIFY2(!drawn.isEmpty() && drawn.size() == stored.size(), qPrintable(path));
+            for (qsizetype k = 0; k < drawn.size(); ++k)
+                QVERIFY2(WithinOneLevel(drawn[k], stored[k]),
+                         qPrintable(QStringLiteral("%1, image %2").arg(path).arg(k)));
         }
     }
 }
