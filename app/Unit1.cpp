@@ -19,14 +19,6 @@ constexpr int designTextHeight = 13;
 
 constexpr TColor clCream = 0xF0FBFF;
 
-QFont Tahoma(int characterHeight, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(characterHeight);
-    font.setBold(bold);
-    return font;
-}
-
 void SetLook(std::initializer_list<QWidget*> widgets, const QFont& font, TColor fontColor)
 {
     for (QWidget* widget : widgets) {

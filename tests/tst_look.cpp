@@ -134,9 +134,11 @@ void TestLook::firstLineIsCutAtTheTop()
     QCOMPARE(form_->code1->mapTo(form_.get(), QPoint(0, 0)), QPoint(4, -3));
     TForm1Probe(*form_).HighlightLine(1);
     const QImage image = Grab();
-    QCOMPARE(image.pixel(6, 0), qRgb(255, 255, 0));
-    QCOMPARE(image.pixel(6, 25), qRgb(255, 255, 0));
-    QCOMPARE(image.pixel(6, 26), qRgb(255, 255, 255));
+    // A column right of the text.
+    const int x = 400;
+    QCOMPARE(image.pixel(x, 0), qRgb(255, 255, 0));
+    QCOMPARE(image.pixel(x, 25), qRgb(255, 255, 0));
+    QCOMPARE(image.pixel(x, 26), qRgb(255, 255, 255));
 }
 
 void TestLook::cellAndCaptionColours()

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "Unit1.h"
 #include "platform/ControlColor.h"
+#include "platform/Fonts.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -218,7 +219,9 @@ void TestWindow::components()
     QCOMPARE(widget->parent()->objectName(), container);
     QCOMPARE(widget->geometry(), place);
     const QFontInfo font(widget->font());
-    QCOMPARE(font.family(), QStringLiteral("Tahoma"));
+    // The bundled stand-in's bold is a family of its own.
+    QCOMPARE(font.family(), QFontInfo(Tahoma(pixelSize, bold)).family());
+    QVERIFY(font.family().contains(QStringLiteral("Tahoma")));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
     const QPalette::ColorRole textRole =

@@ -5,6 +5,10 @@ class QFont;
 // Makes the faces built into the program (":/fonts") available to it; once per process.
 void RegisterBundledFonts();
 
+// Tahoma with a character height of `pixelSize` pixels. Where the bundled faces stand in
+// for the system's, bold is their bold family, which the toolkit emboldens.
+QFont Tahoma(int pixelSize, bool bold = false);
+
 // The text height of `font` as the original platform measures it: the face's Windows
 // ascent plus descent (OS/2 usWinAscent + usWinDescent) at the font's pixel size, rounded.
 int WindowsTextHeight(const QFont& font);
