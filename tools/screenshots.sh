@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the real window under Xvfb: idle, and in the middle
-# of the search loop. Needs ImageMagick's import. Usage: tools/screenshots.sh [build/bin/lesson]
+# Takes the README's screenshots of the real window under Xvfb: idle, in the middle of
+# the search loop, and the listing at 200 %. Needs ImageMagick's import and convert.
+# Usage: tools/screenshots.sh [build/bin/lesson]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lesson=${1:-build/bin/lesson}
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+start() {
+    XDG_RUNTIME_DIR=$work/runtime "$lesson" &
+    app=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+}
 app=
 while [[ ! -s $work/display ]]; do sleep 0.1; done
 until DISPLAY=":$(cat "$work/display")" xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime "$lesson" &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
-xdotool windowfocus --sync "$window"
-sleep 0.5
+start
 import -window "$window" docs/idle.png
 # Start, then the steps of a run up to the second comparison of the search loop.
 xdotool key F5
 for _ in $(seq 26); do xdotool key F8; sleep 0.05; done
 sleep 0.5
 import -window "$window" docs/search-loop.png
+kill "$app"
+wait "$app" || true
+
+# At 200 %, the listing's first lines in the search loop.
+QT_SCALE_FACTOR=2 start
+xdotool key F5
+for _ in $(seq 26); do xdotool key F8; sleep 0.05; done
+sleep 0.5
+import -window "$window" "$work/listing.png"
+convert "$work/listing.png" -crop 860x560+0+0 +repage docs/listing-200.png
