@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Caption.h"
 #include "platform/ControlColor.h"
+#include "platform/EnterClicksButton.h"
 #include "platform/FindComponent.h"
 #include "platform/Fonts.h"
 #include "platform/Glyph.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -42,6 +44,7 @@ TForm1::TForm1(RandomGenerator& random, TextClipboard& clipboard)
     if (textHeight != designTextHeight)
         ScaleControls(*this, textHeight, designTextHeight);
     new ShortcutGuard(*this);
+    new EnterClicksButton(*this);
     ConnectEvents();
     FormCreate(this);
     SetUpAccessibility();
@@ -133,14 +136,19 @@ void TForm1::FormCreate(QObject*)
     for (int k = 1; k <= 18; ++k)
         codem[k] = qobject_cast<QLabel*>(FindComponent(*this, QStringLiteral("code%1").arg(k)));
     NextStep = 0;
-    SetRunButtons(true, false, false, true, false);
+    EnterRunState(RunState::Idle);
 }
 
-void TForm1::SetRunButtons(bool start, bool next, bool stop, bool autoRun, bool pause)
+void TForm1::EnterRunState(RunState state)
 {
-    bbStart->setEnabled(start);
-    bbNext->setEnabled(next);
-    bbStop->setEnabled(stop);
-    bbAuto->setEnabled(autoRun);
-    bbPauseAuto->setEnabled(pause);
+    const bool idle = state == RunState::Idle, stepping = state == RunState::Stepping;
+    const std::pair<QPushButton*, bool> buttons[] = {
+        {bbStart, idle}, {bbNext, stepping}, {bbStop, !idle}, {bbAuto, idle}, {bbPauseAuto, !idle}};
+    // A button that loses its enabled flag while it has the focus hands the focus to the
+    // window itself, not on to the next button, so a pupil's next Space press does nothing.
+    for (const auto& [button, enabled] : buttons)
+        if (!enabled && button->hasFocus())
+            setFocus(Qt::OtherFocusReason);
+    for (const auto& [button, enabled] : buttons)
+        button->setEnabled(enabled);
 }

@@ -47,7 +47,9 @@ private:
     void SetUpLook();
     void SetUpAccessibility();
     void ConnectEvents();
-    void SetRunButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
+    // Between two events a run is in one of these; each enables its own buttons.
+    enum class RunState { Idle, Stepping, AutoRunning };
+    void EnterRunState(RunState state);
 
     void DoStep();
     void HighlightLine(int LineNo);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <memory>
 
 namespace
@@ -72,11 +73,9 @@ public:
     QList<int> keys;
 };
 
-enum class State { Idle, Stepping, AutoRunning };
-
 } // namespace
 
-Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(RunState)
 Q_DECLARE_METATYPE(Qt::Key)
 
 class TestKeys : public QObject
@@ -95,6 +94,11 @@ private slots:
     void copyDuringAutoRunLeavesRun();
     void clipboardFailureShowsError_data();
     void clipboardFailureShowsError();
+    void otherScriptMatchesByKeyPosition_data();
+    void otherScriptMatchesByKeyPosition();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void focusAfterLastStepGoesToWindow();
 
 private:
     void Show(TForm1& form);
@@ -123,7 +127,7 @@ void TestKeys::Show(TForm1& form)
 
 void TestKeys::keyTable_data()
 {
-    QTest::addColumn<State>("state");
+    QTest::addColumn<RunState>("state");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("command"); // a Button, -1 for a copy, -2 for no command
@@ -132,8 +136,9 @@ void TestKeys::keyTable_data()
     const int none = Qt::NoModifier, copy = -1, nothing = -2;
     const int start = int(Button::Start), next = int(Button::Next), stop = int(Button::Stop),
               autoRun = int(Button::Auto);
-    const std::pair<State, const char*> states[] = {
-        {State::Idle, "idle"}, {State::Stepping, "stepping"}, {State::AutoRunning, "auto"}};
+    const std::pair<RunState, const char*> states[] = {{RunState::Idle, "idle"},
+                                                       {RunState::Stepping, "stepping"},
+                                                       {RunState::AutoRunning, "auto"}};
     for (const auto& [state, name] : states) {
         QTest::addRow("%s: F5", name) << state << Qt::Key_F5 << none << start << true;
         QTest::addRow("%s: F8", name) << state << Qt::Key_F8 << none << next << true;
@@ -158,7 +163,7 @@ void TestKeys::keyTable_data()
 // A real key event on the focused screen; the reference model gives the effect.
 void TestKeys::keyTable()
 {
-    QFETCH(State, state);
+    QFETCH(RunState, state);
     QFETCH(Qt::Key, key);
     QFETCH(int, modifiers);
     QFETCH(int, command);
@@ -167,12 +172,12 @@ void TestKeys::keyTable()
     TForm1 form(*random_, clipboard_);
     LessonModel model(values);
     Show(form);
-    if (state == State::Stepping) {
+    if (state == RunState::Stepping) {
         form.bbStartClick(nullptr);
         model.Click(Button::Start);
         form.bbNextClick(nullptr);
         model.Click(Button::Next);
-    } else if (state == State::AutoRunning) {
+    } else if (state == RunState::AutoRunning) {
         form.bbAutoClick(nullptr);
         model.Click(Button::Auto);
     }
@@ -309,6 +314,99 @@ void TestKeys::clipboardFailureShowsError()
     QTest::keyClick(form.Memo1, Qt::Key_F6);
     QVERIFY(form.bbStart->isEnabled());
     QVERIFY(!form.Timer1.Enabled());
+}
+
+void TestKeys::otherScriptMatchesByKeyPosition_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("copies");
+    // X key codes: 54 is the key labelled C, 55 the one labelled V.
+    QTest::newRow("Ctrl and Cyrillic es on the C key")
+        << 0x421 << "с" << 54 << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl and Cyrillic em on the V key")
+        << 0x41c << "м" << 55 << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+Shift and Cyrillic es on the C key")
+        << 0x421 << "С" << 54 << (Qt::ControlModifier | Qt::ShiftModifier) << 0;
+    QTest::newRow("Cyrillic es alone") << 0x421 << "с" << 54 << Qt::KeyboardModifiers() << 0;
+}
+
+// With only a Cyrillic layout, Ctrl and the key labelled C still copy.
+void TestKeys::otherScriptMatchesByKeyPosition()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, scanCode);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, copies);
+    TForm1 form(*random_, clipboard_);
+    Show(form);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, quint32(scanCode), 0, 0, text);
+    QApplication::sendEvent(form.Memo1, &press);
+    QCOMPARE(clipboard_.copies.size(), copies);
+}
+
+void TestKeys::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<RunState>("state");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("nextStep");
+    QTest::addColumn<bool>("autoRun");
+    QTest::newRow("Return on Start") << RunState::Idle << "bbStart" << Qt::Key_Return << 1 << false;
+    QTest::newRow("keypad Enter on Auto")
+        << RunState::Idle << "bbAuto" << Qt::Key_Enter << 1 << true;
+    QTest::newRow("Return on Next")
+        << RunState::Stepping << "bbNext" << Qt::Key_Return << 2 << false;
+    QTest::newRow("Return on Pause")
+        << RunState::Stepping << "bbPauseAuto" << Qt::Key_Return << 1 << true;
+    QTest::newRow("Return on Stop")
+        << RunState::Stepping << "bbStop" << Qt::Key_Return << 0 << false;
+}
+
+void TestKeys::enterPressesFocusedButton()
+{
+    QFETCH(RunState, state);
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, nextStep);
+    QFETCH(bool, autoRun);
+    TForm1 form(*random_, clipboard_);
+    Show(form);
+    if (state == RunState::Stepping)
+        form.bbStartClick(nullptr);
+    auto* focused = form.findChild<QPushButton*>(button);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(TForm1Probe(form).NextStep(), nextStep);
+    QCOMPARE(form.Auto, autoRun);
+}
+
+// Space on Next through a whole run: the step that ends it leaves the focus with the
+// window, so the press after it starts nothing, and the keys still work.
+void TestKeys::focusAfterLastStepGoesToWindow()
+{
+    TForm1 form(*random_, clipboard_);
+    Show(form);
+    form.bbStartClick(nullptr);
+    form.bbNext->setFocus();
+    int presses = 0;
+    while (form.bbNext->isEnabled() && presses < 100) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ++presses;
+    }
+    QVERIFY(form.bbStart->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), &form);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(form.bbStart->isEnabled());
+    QCOMPARE(ScreenLines(form).last(), QStringLiteral("Программа закончена..."));
+    QCOMPARE(ScreenLines(form).count(QStringLiteral("Программа закончена...")), 1);
+    QTest::keyClick(&form, Qt::Key_F5);
+    QVERIFY(form.bbNext->isEnabled());
+    QCOMPARE(TForm1Probe(form).NextStep(), 1);
 }
 
 LESSON_TEST_MAIN(TestKeys)

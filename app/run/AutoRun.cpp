@@ -2,7 +2,7 @@
 
 void TForm1::bbAutoClick(QObject*)
 {
-    SetRunButtons(false, false, true, false, true);
+    EnterRunState(RunState::AutoRunning);
     Auto = true;
     NextStep = 0;
     DoStep();
@@ -16,9 +16,9 @@ void TForm1::bbPauseAutoClick(QObject*)
         Auto = false;
         if (Timer1.Enabled())
             Timer1.SetEnabled(false);
-        bbNext->setEnabled(true);
+        EnterRunState(RunState::Stepping);
     } else {
-        bbNext->setEnabled(false);
+        EnterRunState(RunState::AutoRunning);
         Auto = true;
         Timer1.SetEnabled(true);
     }

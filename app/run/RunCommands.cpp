@@ -4,7 +4,7 @@
 
 void TForm1::bbStartClick(QObject*)
 {
-    SetRunButtons(false, true, true, false, true);
+    EnterRunState(RunState::Stepping);
     Auto = false;
     NextStep = 0;
     DoStep();
@@ -30,6 +30,6 @@ void TForm1::bbStopClick(QObject*)
     SetCaption(*liMax, QStringLiteral("?!"));
     for (int k = 1; k <= 5; ++k)
         SetCaption(*mm[k], QStringLiteral("?!"));
-    SetRunButtons(true, false, false, true, false);
+    EnterRunState(RunState::Idle);
     Memo1->appendPlainText(QStringLiteral("Программа закончена..."));
 }

@@ -110,7 +110,7 @@ Look Observe(TForm1& form)
 
 LessonModel::LessonModel(QList<int> values) : values_(std::move(values))
 {
-    SetButtons(true, false, false, true, false);
+    Enter(RunState::Idle);
     look_.lineBack.fill(white);
     look_.lineFont.fill(black);
     look_.cellText.fill(QStringLiteral("?!"));
@@ -119,9 +119,20 @@ LessonModel::LessonModel(QList<int> values) : values_(std::move(values))
     look_.xBack = look_.imaxBack = Rest();
 }
 
-void LessonModel::SetButtons(bool start, bool next, bool stop, bool autoRun, bool pause)
+// The buttons of each state: Start, Next, Stop, Auto, Pause.
+void LessonModel::Enter(RunState state)
 {
-    look_.buttons = {start, next, stop, autoRun, pause};
+    switch (state) {
+    case RunState::Idle:
+        look_.buttons = {true, false, false, true, false};
+        break;
+    case RunState::Stepping:
+        look_.buttons = {false, true, true, false, true};
+        break;
+    case RunState::AutoRunning:
+        look_.buttons = {false, false, true, false, true};
+        break;
+    }
 }
 
 void LessonModel::Click(Button button)
@@ -130,7 +141,7 @@ void LessonModel::Click(Button button)
         return;
     switch (button) {
     case Button::Start:
-        SetButtons(false, true, true, false, true);
+        Enter(RunState::Stepping);
         look_.autoRun = false;
         look_.nextStep = 0;
         stepsInRun_ = 0;
@@ -143,7 +154,7 @@ void LessonModel::Click(Button button)
         Stop();
         break;
     case Button::Auto:
-        SetButtons(false, false, true, false, true);
+        Enter(RunState::AutoRunning);
         look_.autoRun = true;
         look_.nextStep = 0;
         stepsInRun_ = 0;
@@ -153,7 +164,7 @@ void LessonModel::Click(Button button)
     case Button::Pause:
         look_.autoRun = !look_.autoRun;
         look_.timer = look_.autoRun;
-        look_.buttons[std::size_t(Button::Next)] = !look_.autoRun;
+        Enter(look_.autoRun ? RunState::AutoRunning : RunState::Stepping);
         break;
     }
 }
@@ -177,7 +188,7 @@ void LessonModel::Stop()
     look_.cellText.fill(QStringLiteral("?!"));
     look_.xText = look_.imaxText = QStringLiteral("?!");
     look_.xBack = look_.imaxBack = Rest();
-    SetButtons(true, false, false, true, false);
+    Enter(RunState::Idle);
     look_.screen << QStringLiteral("Программа закончена...");
 }
 

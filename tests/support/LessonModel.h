@@ -35,6 +35,9 @@ QStringList ScreenLines(const TForm1& form);
 
 enum class Button { Start, Next, Stop, Auto, Pause };
 
+// The run states between two events, as the window's buttons tell them.
+enum class RunState { Idle, Stepping, AutoRunning };
+
 // A reference of the run states, the step script and the keys, written from their
 // tables and not from the window's code: every event, then compare Look with the window.
 class LessonModel
@@ -52,7 +55,7 @@ public:
 
 private:
     bool Enabled(Button button) const { return look_.buttons[std::size_t(button)]; }
-    void SetButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
+    void Enter(RunState state);
     void Step();
     void Stop();
     void Highlight(int line);
