@@ -31,6 +31,8 @@ public:
     {
         if (event->type() == QEvent::User)
             throw std::runtime_error("the handler failed");
+        if (event->type() == QEvent::User + 1)
+            throw std::runtime_error("the handler failed again");
         return QObject::event(event);
     }
 };
@@ -305,17 +307,23 @@ void TestPlatform::escapedErrorIsShownAndLoopGoesOn()
     ThrowingObject failing;
     QEvent event(QEvent::User);
     QVERIFY(QCoreApplication::sendEvent(&failing, &event));
+    // The box opens from the event loop, not inside the failed event's dispatch.
+    QVERIFY(!application.ErrorBox());
+    QTRY_VERIFY(application.ErrorBox());
 
     QPointer<QMessageBox> box = application.ErrorBox();
-    QVERIFY(box);
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("the handler failed"));
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->parentWidget(), &window);
     QVERIFY(!box->isModal());
 
-    // A second failure behind the open box opens no other one.
-    QCoreApplication::sendEvent(&failing, &event);
+    // A second, different failure behind the open box shows its message in that box and
+    // opens no other one.
+    QEvent again(QEvent::Type(QEvent::User + 1));
+    QCoreApplication::sendEvent(&failing, &again);
+    QTRY_COMPARE(box->text(), QStringLiteral("the handler failed again"));
+    QCOMPARE(application.ErrorBox(), box.data());
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(
         std::count_if(windows.begin(), windows.end(),

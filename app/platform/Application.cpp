@@ -15,18 +15,26 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowError(error);
+        // No window opens inside the dispatch of an event: the box follows from the loop.
+        QMetaObject::invokeMethod(
+            this, [this, message = QString::fromUtf8(error.what())] { ShowMessage(message); },
+            Qt::QueuedConnection);
     }
     return true;
 }
 
-// The box does not block its window: the run goes on behind it, and closing the window
-// still ends the program. One box at a time: a failure behind an open box only brings
-// that box to the front, so boxes cannot pile up.
 void Application::ShowError(const std::exception& error)
 {
-    const QString message = QString::fromUtf8(error.what());
+    ShowMessage(QString::fromUtf8(error.what()));
+}
+
+// The box does not block its window: the run goes on behind it, and closing the window
+// still ends the program. One box at a time, so boxes cannot pile up: a failure behind an
+// open box shows its message in that box and brings it to the front.
+void Application::ShowMessage(const QString& message)
+{
     if (errorBox_) {
+        errorBox_->setText(message);
         errorBox_->raise();
         return;
     }

@@ -23,6 +23,8 @@ public:
     QMessageBox* ErrorBox() const { return errorBox_; }
 
 private:
+    void ShowMessage(const QString& message);
+
     QPointer<QMessageBox> errorBox_;
 };
 
