@@ -339,6 +339,10 @@ void TestWindow::screenReaderNamesAndStates()
         return QAccessible::queryAccessibleInterface(widget)->text(kind);
     };
     const QString visible = form.code7->text();
+    // The window is a frame named with its title, as screen readers announce windows.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
     QCOMPARE(text(form.code7, QAccessible::Name), QStringLiteral("Строка 7: for x := 1 to 5 do"));
     QCOMPARE(text(form.m3, QAccessible::Name), QStringLiteral("m[3]"));
     QCOMPARE(text(form.xx, QAccessible::Name), QStringLiteral("x"));

@@ -1,9 +1,13 @@
 #include "platform/Application.h"
+#include "platform/WindowAccessible.h"
 
 #include <QMessageBox>
 #include <exception>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    PresentWindowsAsFrames();
+}
 
 Application::~Application()
 {

@@ -36,8 +36,14 @@ def expect(what, actual, expected):
     print("%s: %r" % (what, actual))
 
 
+TITLE = ("Ввод и вывод одномерного массива, поиск максимального значения и его индекса в"
+         "  массиве")
+
 state = sys.argv[1]
 application = find_application()
+window = application.getChildAtIndex(0)
+expect("the window's role", window.getRoleName(), "frame")
+expect("the window's name", window.name, TITLE)
 cell = find(application, "m[1]")
 start = find(application, "Start")
 line = find(application, "Строка 6: randomize;")
