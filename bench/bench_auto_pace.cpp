@@ -1,44 +1,22 @@
 // One whole automatic lesson at the real one-second interval: for every spacing between
 // the end of one step and the start of the next, its deviation from 1000 ms, and the
 // CPU time the process used over the run.
+#include "CpuTime.h"
+#include "SequenceRandom.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
-
-namespace
-{
-
-// A run of 37 steps, the same every time: 3, 5, 2, 4, 5.
-class FixedValues final : public RandomGenerator
-{
-public:
-    int Random(int) override { return values_[next_++ % 5] - 2; }
-
-private:
-    int values_[5] = {3, 5, 2, 4, 5};
-    int next_ = 0;
-};
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
-    FixedValues values;
+    // A run of 37 steps, the same every time.
+    SequenceRandom values({3, 5, 2, 4, 5});
     TForm1 form(values);
     form.show();
 

@@ -1,5 +1,6 @@
 // What the window costs while nothing happens: the CPU time over 10 s idle, and over a
 // 20-step automatic run, with the paint events between two ticks.
+#include "CpuTime.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 
@@ -7,18 +8,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace
 {
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 class PaintClock : public QObject
 {
