@@ -43,10 +43,11 @@ int Baseline(const QImage& image, const QRect& area)
     return lowest + 1;
 }
 
-// The ink of `text` drawn black on white with `font`.
-qint64 InkOf(const QFont& font, const QString& text)
+// The ink of `text` drawn black on white with `font`, on a device of `scale` pixels a pixel.
+qint64 InkOf(const QFont& font, const QString& text, int scale)
 {
-    QImage image(200, 100, QImage::Format_RGB32);
+    QImage image(QSize(200, 100) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
@@ -134,10 +135,15 @@ void TestText::screenLinePitch()
 
 void TestText::boldIsHeavierOnBoldWidths()
 {
-    const qint64 regular = InkOf(Tahoma(24), QStringLiteral("m"));
-    const qint64 bold = InkOf(Tahoma(24, true), QStringLiteral("m"));
-    QVERIFY2(bold >= regular * 13 / 10,
-             qPrintable(QStringLiteral("bold %1, regular %2").arg(bold).arg(regular)));
+    // At 100 % and on a projector's 200 % alike.
+    for (int scale : {1, 2}) {
+        const qint64 regular = InkOf(Tahoma(24), QStringLiteral("m"), scale);
+        const qint64 bold = InkOf(Tahoma(24, true), QStringLiteral("m"), scale);
+        QVERIFY2(
+            bold >= regular * 13 / 10,
+            qPrintable(
+                QStringLiteral("at %1: bold %2, regular %3").arg(scale).arg(bold).arg(regular)));
+    }
     // The bold face's own advance widths: line 16 is as wide as its label allows.
     QCOMPARE(QFontMetrics(form_->code16->font()).horizontalAdvance(form_->code16->text()), 424);
     QCOMPARE(QFontMetrics(Tahoma(24)).horizontalAdvance(form_->code16->text()), 369);

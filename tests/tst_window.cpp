@@ -3,7 +3,6 @@
 #include "TestMain.h"
 #include "Unit1.h"
 #include "platform/ControlColor.h"
-#include "platform/Fonts.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -219,9 +218,7 @@ void TestWindow::components()
     QCOMPARE(widget->parent()->objectName(), container);
     QCOMPARE(widget->geometry(), place);
     const QFontInfo font(widget->font());
-    // The bundled stand-in's bold is a family of its own.
-    QCOMPARE(font.family(), QFontInfo(Tahoma(pixelSize, bold)).family());
-    QVERIFY(font.family().contains(QStringLiteral("Tahoma")));
+    QCOMPARE(font.family(), QStringLiteral("Tahoma"));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
     const QPalette::ColorRole textRole =

@@ -20,11 +20,7 @@ void RegisterBundledFonts()
 
 QFont Tahoma(int pixelSize, bool bold)
 {
-#ifdef LESSON_BUNDLED_BOLD_FAMILY
-    QFont font(bold ? QStringLiteral(LESSON_BUNDLED_BOLD_FAMILY) : QStringLiteral("Tahoma"));
-#else
     QFont font(QStringLiteral("Tahoma"));
-#endif
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -5,8 +5,7 @@ class QFont;
 // Makes the faces built into the program (":/fonts") available to it; once per process.
 void RegisterBundledFonts();
 
-// Tahoma with a character height of `pixelSize` pixels. Where the bundled faces stand in
-// for the system's, bold is their bold family, which the toolkit emboldens.
+// Tahoma with a character height of `pixelSize` pixels.
 QFont Tahoma(int pixelSize, bool bold = false);
 
 // The text height of `font` as the original platform measures it: the face's Windows
