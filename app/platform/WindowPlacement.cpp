@@ -1,6 +1,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -16,20 +17,17 @@ QPoint DesktopCentred(QSize frame, const QRect& desktop)
 namespace
 {
 
-void MoveToCentre(QWidget& window)
-{
-    window.move(DesktopCentred(window.frameGeometry().size(), window.screen()->virtualGeometry()));
-}
-
-// A window manager adds its frame only after the window is mapped, and says how large it
-// is when it places the window. The first time the frame is seen, the window is centred
-// once more, frame included; without a window manager nothing changes.
+// A window manager adds its frame only after the window is mapped, and tells its size
+// while it places the window, at first now and then wrongly. Until the window stands
+// centred with its frame, each placement moves it there again (a few times at most);
+// then the window is left where it is. Without a window manager nothing changes. The
+// client size is the one the window was made with: while the window manager places it,
+// the window system may report passing sizes.
 class CentreWithFrame : public QObject
 {
 public:
     CentreWithFrame(QWidget& window, QWindow& handle)
-        : QObject(&window), window_(window), handle_(handle),
-          assumed_(window.frameGeometry().size())
+        : QObject(&window), window_(window), handle_(handle), client_(window.size())
     {
         window.installEventFilter(this);
         handle.installEventFilter(this);
@@ -38,26 +36,37 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
-        if (placed && window_.isVisible() && window_.frameGeometry().size() != assumed_) {
+        const QMargins frame = handle_.frameMargins();
+        if (!placed || !window_.isVisible() || frame.isNull())
+            return false;
+        const QPoint centre =
+            DesktopCentred(client_.grownBy(frame), window_.screen()->virtualGeometry());
+        if (handle_.framePosition() == centre || moves_ == maxMoves) {
             window_.removeEventFilter(this);
             handle_.removeEventFilter(this);
-            MoveToCentre(window_);
             deleteLater();
+        } else {
+            ++moves_;
+            window_.move(centre);
         }
         return false;
     }
 
 private:
+    static constexpr int maxMoves = 4;
     QWidget& window_;
     QWindow& handle_;
-    const QSize assumed_;
+    const QSize client_;
+    int moves_ = 0;
 };
 
 } // namespace
 
 void CentreOnDesktop(QWidget& window)
 {
+    // Placed before the native window exists, so that the window system is told from the
+    // start that the position is the frame's.
+    window.move(DesktopCentred(window.frameGeometry().size(), window.screen()->virtualGeometry()));
     window.winId();
-    MoveToCentre(window);
     new CentreWithFrame(window, *window.windowHandle());
 }
