@@ -48,6 +48,7 @@ TForm1::TForm1(RandomGenerator& random, TextClipboard& clipboard)
     ConnectEvents();
     FormCreate(this);
     SetUpAccessibility();
+    SetUpExercise();
     Memo1->setFocus();
 }
 
@@ -79,10 +80,9 @@ void TForm1::SetUpLook()
     screen.setColor(QPalette::Text, ToQColor(clWindowText));
     Memo1->setPalette(screen);
 
-    // The credit keeps its distance to the bar's right and bottom edges, whatever its length.
-    const QPoint creditEnd = Label9->geometry().bottomRight();
-    Label9->adjustSize();
-    Label9->move(creditEnd - QPoint(Label9->width() - 1, Label9->height() - 1));
+    creditCorner_ = Label9->geometry().bottomRight();
+    credit_ = Label9->text();
+    PlaceCredit(credit_);
 
     bbStart->setIcon(LoadGlyph(QStringLiteral(":/pictures/start.png")));
     bbNext->setIcon(LoadGlyph(QStringLiteral(":/pictures/next.png")));
@@ -112,6 +112,14 @@ void TForm1::SetUpAccessibility()
         QStringLiteral("Автоматическое выполнение, шаг в секунду, клавиша F7"));
     bbPauseAuto->setAccessibleDescription(
         QStringLiteral("Переключить между автоматическим и пошаговым выполнением"));
+}
+
+// The credit keeps its distance to the bar's right and bottom edges, whatever its length.
+void TForm1::PlaceCredit(const QString& text)
+{
+    Label9->setText(text);
+    Label9->adjustSize();
+    Label9->move(creditCorner_ - QPoint(Label9->width() - 1, Label9->height() - 1));
 }
 
 void TForm1::ConnectEvents()

@@ -7,6 +7,8 @@
 #include "platform/Timer.h"
 #include "ui_Unit1.h"
 
+#include <QAction>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -41,11 +43,21 @@ public:
     void aAutoExecute(QObject* Sender);
     void ACopyCodeExecute(QObject* Sender);
 
+    // The exercise mode, off at start: F9 switches it; a click on a listing line in a
+    // stepping run predicts the line of the next step.
+    QAction aPredict{this};
+    QTimer WrongFlash{this};
+    bool Predicting = false;
+    void aPredictExecute(QObject* Sender);
+
 private:
     friend class TForm1Probe;
 
     void SetUpLook();
     void SetUpAccessibility();
+    void SetUpExercise();
+    // Shows `text` in the bottom bar's credit label, kept at the bar's right and bottom.
+    void PlaceCredit(const QString& text);
     void ConnectEvents();
     // Between two events a run is in one of these; each enables its own buttons.
     enum class RunState { Idle, Stepping, AutoRunning };
@@ -56,11 +68,23 @@ private:
     void MarkLoopLines(SmallIntSet LineSet);
     void HighlightCell(int Index, bool Writing);
     void ShowX(int Value);
+    int HighlightedLine() const;
+
+    void PredictLine(int LineNo);
+    void ResetScore();
+    void ShowScore();
+    void EndWrongFlash();
 
     int NextStep = 0;
     IndexedArray<int, 1, 5> m;
     int x = 0;
     int imax = 0;
+
+    int PredictionsRight = 0;
+    int Predictions = 0;
+    int wrongLine_ = 0;
+    QString credit_;
+    QPoint creditCorner_;
 
     RandomGenerator& random_;
     TextClipboard& clipboard_;

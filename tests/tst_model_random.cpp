@@ -1,10 +1,12 @@
 // Long random sequences of user events against the reference model: clicks on every
 // button, enabled or not; the keys of the key table and their modified forms; timer
-// ticks; copies. After every event the window must look as the model says.
+// ticks; copies; the exercise mode's F9, clicks on every listing line and the end of a
+// wrong guess's flash. After every event the window must look as the model says.
 //   LESSON_SOAK_EVENTS=N  events per seed (default 3000)
 //   LESSON_SOAK_SEEDS=N   seeds, counted from 1 (default 3)
 #include "LessonModel.h"
 #include "SequenceRandom.h"
+#include "TForm1Probe.h"
 #include "TestMain.h"
 #include "Unit1.h"
 
@@ -15,11 +17,11 @@
 namespace
 {
 
-enum class Kind { Click, Key, ModifiedKey, Tick, Copy };
+enum class Kind { Click, Key, ModifiedKey, Tick, Copy, Exercise, Line, FlashEnd };
 
 struct Event {
     Kind kind;
-    int button = 0; // Start, Next, Stop, Auto, Pause
+    int button = 0; // Start, Next, Stop, Auto, Pause; for Line, the line 1 to 18
     QString Describe() const
     {
         static const char* names[] = {"Start", "Next", "Stop", "Auto", "Pause"};
@@ -34,6 +36,12 @@ struct Event {
             return QStringLiteral("tick");
         case Kind::Copy:
             return QStringLiteral("Ctrl+C");
+        case Kind::Exercise:
+            return QStringLiteral("F9");
+        case Kind::Line:
+            return QStringLiteral("click line %1").arg(button);
+        case Kind::FlashEnd:
+            return QStringLiteral("flash ends");
         }
         return {};
     }
@@ -56,11 +64,13 @@ const QList<int> values{4, 2, 5, 5, 3, 2, 3, 4, 5, 2, 2, 3};
 std::vector<Event> RandomEvents(unsigned seed, int count)
 {
     std::mt19937 engine(seed);
-    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5});
-    std::uniform_int_distribution<int> buttons(0, 4);
+    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5, 3, 25, 5});
+    std::uniform_int_distribution<int> buttons(0, 4), lines(1, 18);
     std::vector<Event> events;
     for (int i = 0; i < count; ++i) {
         Event event{Kind(kinds(engine)), buttons(engine)};
+        if (event.kind == Kind::Line)
+            event.button = lines(engine);
         if ((event.kind == Kind::Key || event.kind == Kind::ModifiedKey) && event.button == 4)
             event.button = 1; // Pause has no key
         events.push_back(event);
@@ -110,6 +120,19 @@ std::pair<int, QString> Replay(const std::vector<Event>& events)
         case Kind::Copy:
             QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
             ++copies;
+            break;
+        case Kind::Exercise:
+            QTest::keyClick(focused, Qt::Key_F9);
+            model.SwitchExercise();
+            break;
+        case Kind::Line:
+            QTest::mouseClick(form.codem[event.button], Qt::LeftButton);
+            model.ClickLine(event.button);
+            break;
+        case Kind::FlashEnd:
+            if (TForm1Probe(form).Flashing())
+                TForm1Probe(form).EndFlash();
+            model.FlashEnds();
             break;
         }
         const Look actual = Observe(form);

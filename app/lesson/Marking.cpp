@@ -32,6 +32,15 @@ void TForm1::HighlightCell(int Index, bool Writing)
     }
 }
 
+// The line that HighlightLine marked last, or 0 while none is.
+int TForm1::HighlightedLine() const
+{
+    for (int k = 1; k <= 18; ++k)
+        if (Color(*codem[k]) == ToQColor(clYellow))
+            return k;
+    return 0;
+}
+
 void TForm1::ShowX(int Value)
 {
     SetCaption(*xx, QString::number(Value));

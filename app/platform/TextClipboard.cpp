@@ -40,13 +40,22 @@ QString LastErrorText()
     return text;
 }
 
+// The clipboard's owner: a message-only window of the program's own, made once. With no
+// owner, EmptyClipboard leaves the clipboard without one and SetClipboardData fails.
+HWND ClipboardOwner()
+{
+    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    return owner;
+}
+
 // The system calls themselves, since Qt only logs a warning when the clipboard is busy.
 class SystemTextClipboard final : public TextClipboard
 {
 public:
     void SetAsText(const QString& text) override
     {
-        if (!OpenClipboard(nullptr))
+        if (!OpenClipboard(ClipboardOwner()))
             throw ClipboardError::CannotOpen(LastErrorText());
         EmptyClipboard();
         const SIZE_T bytes = SIZE_T(text.size() + 1) * sizeof(wchar_t);

@@ -2,6 +2,7 @@
 
 void TForm1::bbAutoClick(QObject*)
 {
+    ResetScore();
     EnterRunState(RunState::AutoRunning);
     Auto = true;
     NextStep = 0;

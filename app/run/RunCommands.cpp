@@ -4,6 +4,7 @@
 
 void TForm1::bbStartClick(QObject*)
 {
+    ResetScore();
     EnterRunState(RunState::Stepping);
     Auto = false;
     NextStep = 0;

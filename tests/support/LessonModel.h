@@ -20,6 +20,8 @@ struct Look {
     QString xText, imaxText;
     QColor xBack, imaxBack;
     QStringList screen;
+    QString credit; // the bottom bar's credit, or the exercise mode's score
+    bool predicting = false;
 
     bool operator==(const Look&) const = default;
 };
@@ -49,6 +51,10 @@ public:
     void Tick();
     // A key command: it acts only while its button is enabled.
     void Key(Button button) { Click(button); }
+    // The exercise mode: F9, a click on listing line `line`, the end of a wrong guess's flash.
+    void SwitchExercise();
+    void ClickLine(int line);
+    void FlashEnds();
 
     const Look& look() const { return look_; }
     int stepsInRun() const { return stepsInRun_; }
@@ -62,11 +68,13 @@ private:
     void LoopLines(int first, int last);
     void Cells(int index, bool writing);
     void ShowX(int value);
+    void ShowScore();
 
     QList<int> values_;
     qsizetype nextValue_ = 0;
     std::array<int, 6> m_{};
     int x_ = 0, imax_ = 0;
     int stepsInRun_ = 0;
+    int right_ = 0, predictions_ = 0, flashing_ = 0;
     Look look_;
 };

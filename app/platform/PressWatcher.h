@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// Calls back when the left mouse button goes down on one of the watched widgets, which
+// then takes the press as its own.
+class PressWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    PressWatcher(QObject& parent, std::function<void(QWidget&)> onPress);
+
+    // `widget` must outlive the watcher or be destroyed with the same parent.
+    void Watch(QWidget& widget);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QWidget&)> onPress_;
+};

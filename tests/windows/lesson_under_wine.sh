@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The real lesson.exe under Wine on a private Xvfb display (no window manager, so the X
+# window is exactly the client area): its title and size, a run by keys, Ctrl+C onto the
+# Windows clipboard and on to X, the clipboard held by another program, and Alt+F4.
+# Arguments: lesson.exe, clipboard_tool.exe. WINEPREFIX names the prepared prefix.
+source "$(dirname "$0")/../e2e/lib.sh"
+clipboard_tool=$2
+: "${WINEPREFIX:?the Wine prefix (script/windows prepares it)}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+start_display
+# A Wine server of this test's own, so that Wine's clipboard bridge serves this display.
+wineserver -k 2>/dev/null || true
+# A Windows path for a file of this test.
+windows_path() { winepath -w "$1" 2>/dev/null; }
+
+wine "$lesson" >"$work/stdout" 2>"$work/stderr" &
+app_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --classname lesson.exe | head -n 1) ||
+    fail "no window appeared"
+xdotool windowfocus --sync "$window"
+
+title="Ввод и вывод одномерного массива, поиск максимального значения и его индекса в  массиве"
+shown=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+[[ $shown == "$title" ]] || fail "title is '$shown'"
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[[ $size == 885x593 ]] || fail "client area is $size"
+
+# What X shows of the window, through ImageMagick.
+pixel() {
+    import -window "$window" -crop "1x1+$1+$2" +repage txt:- 2>/dev/null |
+        sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | head -n 1
+}
+button_state() {
+    local darkest
+    darkest=$(import -window "$window" -crop "$3x$4+$1+$2" +repage -colorspace gray \
+        -format '%[fx:int(255*minima)]' info: 2>/dev/null)
+    if ((darkest < 60)); then echo enabled; else echo disabled; fi
+}
+
+expect enabled button_state $start_button
+xdotool key F5
+expect FFFF00 line_colour 6
+expect disabled button_state $start_button
+for _ in $(seq 45); do xdotool key F8; sleep 0.05; done
+expect FFFFFF line_colour 6
+expect enabled button_state $start_button
+
+printf '%s\r\n' "program lab1;" "var" "  m: array[1..5] of integer;" "  x, imax: integer;" \
+    "begin" "  randomize;" "  for x := 1 to 5 do " "    m[x] := random(4)+2;" \
+    "  for x := 1 to 5 do " "    write(m[x]:5);" "  writeln;" "  imax := 1;" \
+    "  for x := 2 to 5 do" "    if m[x] > m[imax] then" "      imax  :=  x;" \
+    "  writeln('Максимум = ', m[imax]);" "  writeln('Его индекс = ', imax);" "end." \
+    >"$work/listing"
+{ echo 716; cat "$work/listing"; } >"$work/on-windows"
+
+# The clipboard as a Windows program reads it: the size of the Unicode text, then the text.
+windows_clipboard() {
+    wine "$clipboard_tool" read >"$work/read" 2>/dev/null || true
+    cmp -s "$work/on-windows" "$work/read" && echo listing || echo "$(head -c 80 "$work/read")"
+}
+x_clipboard() {
+    xclip -selection clipboard -o -target UTF8_STRING >"$work/x" 2>/dev/null || true
+    cmp -s "$work/listing" "$work/x" && echo listing || echo different
+}
+
+xdotool key ctrl+c
+expect listing windows_clipboard
+expect listing x_clipboard
+
+# Another program holds the clipboard open: Ctrl+C shows why in the error box, the run
+# goes on behind it, and once the clipboard is free Ctrl+C copies again.
+printf 'other' | xclip -selection clipboard -i
+wine "$clipboard_tool" hold "$(windows_path "$work/release")" >"$work/hold" 2>&1 &
+holder=$!
+helper_pids+=("$holder")
+expect holding cat "$work/hold"
+xdotool key F7
+expect FFFF00 line_colour 6
+xdotool key ctrl+c
+box=$(timeout 20 xdotool search --sync --onlyvisible --classname lesson.exe |
+    grep -vx "$window" | head -n 1) || fail "no error box appeared"
+expect FFFF00 line_colour 7
+touch "$work/release"
+wait "$holder" || fail "the program holding the clipboard failed"
+# On Windows a message box copies its own text on Ctrl+C.
+xdotool windowfocus --sync "$box"
+xdotool key ctrl+c
+box_text() {
+    wine "$clipboard_tool" read 2>/dev/null | grep -o 'Cannot open clipboard: [^.]*[^ .]' | head -n 1
+}
+message=$(box_text)
+[[ $message =~ ^Cannot\ open\ clipboard:\ .+ ]] || fail "the box says '$(wine "$clipboard_tool" read)'"
+echo "the box says: $message"
+xdotool key Return
+xdotool windowfocus --sync "$window"
+xdotool key F6
+expect enabled button_state $start_button
+xdotool key ctrl+c
+expect listing windows_clipboard
+
+# Alt+F4, the close box's key, ends the program with exit code 0.
+xdotool key alt+F4
+code=0
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+wait "$app_pid" || code=$?
+app_pid=
+((code == 0)) || fail "exit code $code"
+wineserver -k 2>/dev/null || true
+echo "lesson under wine: ok"
