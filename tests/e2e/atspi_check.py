@@ -3,6 +3,7 @@
 Arguments: the xdotool-driven steps are done by the calling script; this prints what it
 finds and exits non-zero on a mismatch.
   atspi_check.py idle|running
+  atspi_check.py named TEXT     waits for an object named TEXT (the exercise mode's score)
 """
 import sys
 import time
@@ -41,6 +42,15 @@ TITLE = ("Ввод и вывод одномерного массива, поис
 
 state = sys.argv[1]
 application = find_application()
+if state == "named":
+    deadline = time.time() + 5
+    while time.time() < deadline:
+        if pyatspi.findDescendant(application, lambda node: node is not None and
+                                  node.name == sys.argv[2]) is not None:
+            print("named: %r" % sys.argv[2])
+            sys.exit(0)
+        time.sleep(0.1)
+    sys.exit("FAIL: no accessible object named %r" % sys.argv[2])
 window = application.getChildAtIndex(0)
 expect("the window's role", window.getRoleName(), "frame")
 expect("the window's name", window.name, TITLE)

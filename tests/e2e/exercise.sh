@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The exercise mode on the real program: F9, F5, a right and a wrong prediction clicked
+# on the listing, the score as a screen reader reads it, and the rest of the run by F8.
+source "$(dirname "$0")/lib.sh"
+start_display
+# The accessibility bus, as in the screen reader test.
+env -u DISPLAY setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+helper_pids+=("-$!")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_lesson
+check=$(dirname "$0")/atspi_check.py
+
+# Listing line k, clicked in the middle of its own rows.
+click_line() { xdotool mousemove --window "$window" 200 $((26 + 30 * ($1 - 2) + 15)) click 1; }
+
+xdotool key F9
+/usr/bin/python3 "$check" named "Прогноз: 0 из 0"
+xdotool key F5
+expect FFFF00 line_colour 6
+click_line 7
+expect FFFF00 line_colour 7
+click_line 9
+expect FFFF00 line_colour 8
+/usr/bin/python3 "$check" named "Прогноз: 1 из 2"
+# The wrong guess, line 9, flashes light red and turns white again.
+expect FFFFFF line_colour 9
+
+for _ in $(seq 45); do xdotool key F8; sleep 0.02; done
+expect FFFFFF line_colour 8
+expect enabled button_state $start_button
+/usr/bin/python3 "$check" named "Прогноз: 1 из 2"
+close_and_check_exit
+echo "exercise: ok"
