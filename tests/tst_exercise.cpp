@@ -115,8 +115,8 @@ void TestExercise::prediction()
         QVERIFY(probe.NextStep() != stepBefore);
         QCOMPARE(Color(*form_->codem[highlighted]), ToQColor(clYellow));
     }
-    QCOMPARE(form_->Label9->text(), right ? QStringLiteral("Прогноз: 1 из 1")
-                                          : QStringLiteral("Прогноз: 0 из 1"));
+    QCOMPARE(form_->Label9->text(),
+             right ? QStringLiteral("Прогноз: 1 из 1") : QStringLiteral("Прогноз: 0 из 1"));
     QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label9)->text(QAccessible::Name),
              form_->Label9->text());
     QCOMPARE(Description(form_->codem[clicked]),

@@ -249,6 +249,11 @@ void TestKeys::copiedTextIsExact()
 
 void TestKeys::systemClipboardReplacesEveryFormat()
 {
+#ifdef Q_OS_WIN
+    // There the copy goes to the system clipboard, which the offscreen platform does not
+    // show; the Windows end-to-end test reads it as another program does.
+    QSKIP("the system clipboard of Windows is tested end to end");
+#endif
     TForm1 form(*random_);
     auto* earlier = new QMimeData;
     earlier->setHtml(QStringLiteral("<b>earlier</b>"));
@@ -336,6 +341,9 @@ void TestKeys::otherScriptMatchesByKeyPosition_data()
 // With only a Cyrillic layout, Ctrl and the key labelled C still copy.
 void TestKeys::otherScriptMatchesByKeyPosition()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows hands shortcuts the key's virtual-key code in every layout");
+#endif
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(int, scanCode);

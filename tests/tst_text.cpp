@@ -144,9 +144,13 @@ void TestText::boldIsHeavierOnBoldWidths()
             qPrintable(
                 QStringLiteral("at %1: bold %2, regular %3").arg(scale).arg(bold).arg(regular)));
     }
-    // The bold face's own advance widths: line 16 is as wide as its label allows.
-    QCOMPARE(QFontMetrics(form_->code16->font()).horizontalAdvance(form_->code16->text()), 424);
-    QCOMPARE(QFontMetrics(Tahoma(24)).horizontalAdvance(form_->code16->text()), 369);
+    // The bold face's own advance widths, unhinted: line 16 is as wide as its label allows.
+    auto width = [this](QFont font) {
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return qRound(QFontMetricsF(font).horizontalAdvance(form_->code16->text()));
+    };
+    QCOMPARE(width(form_->code16->font()), 424);
+    QCOMPARE(width(Tahoma(24)), 369);
 }
 
 void TestText::listingLinesKeepTheirInk_data()

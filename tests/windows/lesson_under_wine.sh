@@ -28,7 +28,7 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print
 
 # What X shows of the window, through ImageMagick.
 pixel() {
-    import -window "$window" -crop "1x1+$1+$2" +repage txt:- 2>/dev/null |
+    import -window "$window" -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
         sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | head -n 1
 }
 button_state() {
@@ -59,9 +59,11 @@ windows_clipboard() {
     wine "$clipboard_tool" read >"$work/read" 2>/dev/null || true
     cmp -s "$work/on-windows" "$work/read" && echo listing || echo "$(head -c 80 "$work/read")"
 }
+# Wine's bridge hands the text to X with X's line ends: CR LF becomes LF there.
+tr -d '\r' <"$work/listing" >"$work/listing-lf"
 x_clipboard() {
     xclip -selection clipboard -o -target UTF8_STRING >"$work/x" 2>/dev/null || true
-    cmp -s "$work/listing" "$work/x" && echo listing || echo different
+    cmp -s "$work/listing-lf" "$work/x" && echo listing || echo "different: $(wc -c <"$work/x") bytes"
 }
 
 xdotool key ctrl+c
@@ -71,6 +73,7 @@ expect listing x_clipboard
 # Another program holds the clipboard open: Ctrl+C shows why in the error box, the run
 # goes on behind it, and once the clipboard is free Ctrl+C copies again.
 printf 'other' | xclip -selection clipboard -i
+: >"$work/hold"
 wine "$clipboard_tool" hold "$(windows_path "$work/release")" >"$work/hold" 2>&1 &
 holder=$!
 helper_pids+=("$holder")
@@ -78,8 +81,13 @@ expect holding cat "$work/hold"
 xdotool key F7
 expect FFFF00 line_colour 6
 xdotool key ctrl+c
-box=$(timeout 20 xdotool search --sync --onlyvisible --classname lesson.exe |
-    grep -vx "$window" | head -n 1) || fail "no error box appeared"
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --classname lesson.exe | grep -vx "$window" | head -n 1) &&
+        break
+    sleep 0.1
+done
+[[ -n $box ]] || fail "no error box appeared"
 expect FFFF00 line_colour 7
 touch "$work/release"
 wait "$holder" || fail "the program holding the clipboard failed"

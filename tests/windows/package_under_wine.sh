@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The package as a teacher meets it: unzipped into a new folder, started in a Wine prefix
 # made for this test alone (with Tahoma, as Windows has it), a lesson run by keys, and
-# Alt+F4. Argument: the zip.
+# Alt+F4. Argument: the zip. LESSON_WINE_FONTS names the folder with the Tahoma faces.
 source "$(dirname "$0")/../e2e/lib.sh"
 zip=$1
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -14,7 +14,7 @@ start_display
 wineserver -k 2>/dev/null || true
 wineboot -i >/dev/null 2>&1
 wineserver -w
-cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+cp "${LESSON_WINE_FONTS:?the Tahoma faces (script/windows makes them)}"/tahoma*.ttf \
     "$WINEPREFIX/drive_c/windows/Fonts/"
 
 wine "$lesson" >"$work/stdout" 2>"$work/stderr" &
@@ -23,7 +23,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --classname lesson.exe |
     fail "no window appeared"
 xdotool windowfocus --sync "$window"
 pixel() {
-    import -window "$window" -crop "1x1+$1+$2" +repage txt:- 2>/dev/null |
+    import -window "$window" -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
         sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | head -n 1
 }
 xdotool key F5
