@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real window under Xvfb: idle, in the middle of
-# the search loop, and the listing at 200 %. Needs ImageMagick's import and convert.
+# the search loop, a wrong prediction in the exercise mode, and the listing at 200 %. Needs ImageMagick's import and convert.
 # Usage: tools/screenshots.sh [build/bin/lesson]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +28,16 @@ xdotool key F5
 for _ in $(seq 26); do xdotool key F8; sleep 0.05; done
 sleep 0.5
 import -window "$window" docs/search-loop.png
+kill "$app"
+wait "$app" || true
+
+# The exercise mode: after Start the next line is 7; a click on line 9 guesses wrong,
+# and for 600 ms the guess shows red beside the yellow answer.
+start
+xdotool key F9 F5
+sleep 0.3
+xdotool mousemove --window "$window" 200 $((26 + 30 * 7 + 15)) click 1
+import -window "$window" docs/exercise-wrong.png
 kill "$app"
 wait "$app" || true
 
