@@ -3,10 +3,7 @@
 # on the listing, the score as a screen reader reads it, and the rest of the run by F8.
 source "$(dirname "$0")/lib.sh"
 start_display
-# The accessibility bus, as in the screen reader test.
-env -u DISPLAY setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-helper_pids+=("-$!")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_lesson
 check=$(dirname "$0")/atspi_check.py
 

@@ -20,13 +20,7 @@ expect enabled button_state $start_button
 xdotool key F8
 expect FFFFFF line_colour 7
 
-printf '%s\r\n' "program lab1;" "var" "  m: array[1..5] of integer;" "  x, imax: integer;" \
-    "begin" "  randomize;" "  for x := 1 to 5 do " "    m[x] := random(4)+2;" \
-    "  for x := 1 to 5 do " "    write(m[x]:5);" "  writeln;" "  imax := 1;" \
-    "  for x := 2 to 5 do" "    if m[x] > m[imax] then" "      imax  :=  x;" \
-    "  writeln('Максимум = ', m[imax]);" "  writeln('Его индекс = ', imax);" "end." \
-    >"$work/listing"
-[[ $(wc -c <"$work/listing") -eq 374 ]] || fail "the expected listing is not 374 bytes of UTF-8"
+write_listing "$work/listing"
 
 clipboard() { xclip -selection clipboard -o -target UTF8_STRING 2>/dev/null >"$work/copied" || true; }
 copied_matches() {

@@ -100,9 +100,8 @@ line_colour() {
 start_button="9 546 81 43"
 next_button="90 546 75 43"
 
-# Closes the window as its close box does, and checks a clean end.
-close_and_check_exit() {
-    "$xhelper" close "$window"
+# Waits for the program to end after its window was closed, and checks exit code 0.
+expect_clean_exit() {
     local code=0
     for _ in $(seq 100); do
         kill -0 "$app_pid" 2>/dev/null || break
@@ -111,5 +110,32 @@ close_and_check_exit() {
     wait "$app_pid" || code=$?
     app_pid=
     ((code == 0)) || fail "exit code $code"
+}
+
+# Closes the window as its close box does, and checks a clean end.
+close_and_check_exit() {
+    "$xhelper" close "$window"
+    expect_clean_exit
     [[ ! -s $work/stderr ]] || fail "the program wrote to stderr: $(cat "$work/stderr")"
+}
+
+# The accessibility bus launcher: in a process group of its own, so that its bus and
+# registry end with it; away from the test's output, which they would otherwise hold
+# open; and off the X display, since programs find the bus through the session bus, and
+# with the launcher on the display the program now and then could not connect to it.
+# The program is told that a screen reader listens.
+start_accessibility_bus() {
+    env -u DISPLAY setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    helper_pids+=("-$!")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Writes the listing as Ctrl+C must put it on the clipboard: 374 bytes of UTF-8.
+write_listing() {
+    printf '%s\r\n' "program lab1;" "var" "  m: array[1..5] of integer;" "  x, imax: integer;" \
+        "begin" "  randomize;" "  for x := 1 to 5 do " "    m[x] := random(4)+2;" \
+        "  for x := 1 to 5 do " "    write(m[x]:5);" "  writeln;" "  imax := 1;" \
+        "  for x := 2 to 5 do" "    if m[x] > m[imax] then" "      imax  :=  x;" \
+        "  writeln('Максимум = ', m[imax]);" "  writeln('Его индекс = ', imax);" "end." >"$1"
+    [[ $(wc -c <"$1") -eq 374 ]] || fail "the expected listing is not 374 bytes of UTF-8"
 }

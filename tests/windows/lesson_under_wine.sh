@@ -3,40 +3,20 @@
 # window is exactly the client area): its title and size, a run by keys, Ctrl+C onto the
 # Windows clipboard and on to X, the clipboard held by another program, and Alt+F4.
 # Arguments: lesson.exe, clipboard_tool.exe. WINEPREFIX names the prepared prefix.
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 clipboard_tool=$2
 : "${WINEPREFIX:?the Wine prefix (script/windows prepares it)}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
-start_display
-# A Wine server of this test's own, so that Wine's clipboard bridge serves this display.
-wineserver -k 2>/dev/null || true
 # A Windows path for a file of this test.
 windows_path() { winepath -w "$1" 2>/dev/null; }
 
-wine "$lesson" >"$work/stdout" 2>"$work/stderr" &
-app_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --classname lesson.exe | head -n 1) ||
-    fail "no window appeared"
-xdotool windowfocus --sync "$window"
+start_display
+start_wine_lesson
 
 title="Ввод и вывод одномерного массива, поиск максимального значения и его индекса в  массиве"
 shown=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [[ $shown == "$title" ]] || fail "title is '$shown'"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [[ $size == 885x593 ]] || fail "client area is $size"
-
-# What X shows of the window, through ImageMagick.
-pixel() {
-    import -window "$window" -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
-        sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | head -n 1
-}
-button_state() {
-    local darkest
-    darkest=$(import -window "$window" -crop "$3x$4+$1+$2" +repage -colorspace gray \
-        -format '%[fx:int(255*minima)]' info: 2>/dev/null)
-    if ((darkest < 60)); then echo enabled; else echo disabled; fi
-}
 
 expect enabled button_state $start_button
 xdotool key F5
@@ -46,12 +26,7 @@ for _ in $(seq 45); do xdotool key F8; sleep 0.05; done
 expect FFFFFF line_colour 6
 expect enabled button_state $start_button
 
-printf '%s\r\n' "program lab1;" "var" "  m: array[1..5] of integer;" "  x, imax: integer;" \
-    "begin" "  randomize;" "  for x := 1 to 5 do " "    m[x] := random(4)+2;" \
-    "  for x := 1 to 5 do " "    write(m[x]:5);" "  writeln;" "  imax := 1;" \
-    "  for x := 2 to 5 do" "    if m[x] > m[imax] then" "      imax  :=  x;" \
-    "  writeln('Максимум = ', m[imax]);" "  writeln('Его индекс = ', imax);" "end." \
-    >"$work/listing"
+write_listing "$work/listing"
 { echo 716; cat "$work/listing"; } >"$work/on-windows"
 
 # The clipboard as a Windows program reads it: the size of the Unicode text, then the text.
@@ -107,15 +82,5 @@ expect enabled button_state $start_button
 xdotool key ctrl+c
 expect listing windows_clipboard
 
-# Alt+F4, the close box's key, ends the program with exit code 0.
-xdotool key alt+F4
-code=0
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$app_pid" || code=$?
-app_pid=
-((code == 0)) || fail "exit code $code"
-wineserver -k 2>/dev/null || true
+close_by_alt_f4
 echo "lesson under wine: ok"
