@@ -80,8 +80,8 @@ private:
     int x = 0;
     int imax = 0;
 
-    int PredictionsRight = 0;
-    int Predictions = 0;
+    int predictionsRight_ = 0;
+    int predictions_ = 0;
     int wrongLine_ = 0;
     QString credit_;
     QPoint creditCorner_;

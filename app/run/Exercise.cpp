@@ -45,13 +45,16 @@ void TForm1::aPredictExecute(QObject*)
 {
     EndWrongFlash();
     Predicting = !Predicting;
-    PredictionsRight = Predictions = 0;
+    predictionsRight_ = predictions_ = 0;
     ShowScore();
 }
 
+// A new run starts a new score; with the mode off there is none to show.
 void TForm1::ResetScore()
 {
-    PredictionsRight = Predictions = 0;
+    if (!Predicting)
+        return;
+    predictionsRight_ = predictions_ = 0;
     ShowScore();
 }
 
@@ -63,7 +66,7 @@ void TForm1::ShowScore()
         return;
     }
     const QString score =
-        QStringLiteral("Прогноз: %1 из %2").arg(PredictionsRight).arg(Predictions);
+        QStringLiteral("Прогноз: %1 из %2").arg(predictionsRight_).arg(predictions_);
     PlaceCredit(score);
     Label9->setAccessibleName(score);
 }
@@ -78,9 +81,9 @@ void TForm1::PredictLine(int LineNo)
     bbNextClick(nullptr);
     const int executed = HighlightedLine();
     const bool right = LineNo == (executed != 0 ? executed : endLine);
-    ++Predictions;
+    ++predictions_;
     if (right) {
-        ++PredictionsRight;
+        ++predictionsRight_;
     } else {
         SetColor(*codem[LineNo], clLightRed);
         wrongLine_ = LineNo;

@@ -23,8 +23,6 @@ public:
     // The exercise mode's flash of a wrong guess, and its timer firing.
     bool Flashing() const { return form_.WrongFlash.isActive(); }
     void EndFlash() { QMetaObject::invokeMethod(&form_.WrongFlash, "timeout"); }
-    int Right() const { return form_.PredictionsRight; }
-    int Predictions() const { return form_.Predictions; }
 
 private:
     TForm1& form_;
