@@ -2,12 +2,12 @@
 #include "platform/Application.h"
 #include "platform/Caption.h"
 #include "platform/ControlColor.h"
-#include "platform/EnterClicksButton.h"
 #include "platform/FindComponent.h"
-#include "platform/Fonts.h"
-#include "platform/Glyph.h"
-#include "platform/Scaling.h"
-#include "platform/ShortcutGuard.h"
+#include "platform/input/EnterClicksButton.h"
+#include "platform/input/ShortcutGuard.h"
+#include "platform/window/Fonts.h"
+#include "platform/window/Glyph.h"
+#include "platform/window/Scaling.h"
 
 #include <QLabel>
 #include <initializer_list>
@@ -43,12 +43,12 @@ TForm1::TForm1(RandomGenerator& random, TextClipboard& clipboard)
     const int textHeight = WindowsTextHeight(font());
     if (textHeight != designTextHeight)
         ScaleControls(*this, textHeight, designTextHeight);
+    PlaceCredit();
     new ShortcutGuard(*this);
     new EnterClicksButton(*this);
     ConnectEvents();
     FormCreate(this);
     SetUpAccessibility();
-    SetUpExercise();
     Memo1->setFocus();
 }
 
@@ -80,10 +80,6 @@ void TForm1::SetUpLook()
     screen.setColor(QPalette::Text, ToQColor(clWindowText));
     Memo1->setPalette(screen);
 
-    creditCorner_ = Label9->geometry().bottomRight();
-    credit_ = Label9->text();
-    PlaceCredit(credit_);
-
     bbStart->setIcon(LoadGlyph(QStringLiteral(":/pictures/start.png")));
     bbNext->setIcon(LoadGlyph(QStringLiteral(":/pictures/next.png")));
     bbStop->setIcon(LoadGlyph(QStringLiteral(":/pictures/stop.png")));
@@ -114,12 +110,13 @@ void TForm1::SetUpAccessibility()
         QStringLiteral("Переключить между автоматическим и пошаговым выполнением"));
 }
 
-// The credit keeps its distance to the bar's right and bottom edges, whatever its length.
-void TForm1::PlaceCredit(const QString& text)
+// The credit takes the size of its text and keeps its distance to the bar's right and
+// bottom edges, as the layout, scaled or not, gives it.
+void TForm1::PlaceCredit()
 {
-    Label9->setText(text);
+    const QPoint corner = Label9->geometry().bottomRight();
     Label9->adjustSize();
-    Label9->move(creditCorner_ - QPoint(Label9->width() - 1, Label9->height() - 1));
+    Label9->move(corner - QPoint(Label9->width() - 1, Label9->height() - 1));
 }
 
 void TForm1::ConnectEvents()
@@ -150,6 +147,7 @@ void TForm1::FormCreate(QObject*)
 void TForm1::EnterRunState(RunState state)
 {
     const bool idle = state == RunState::Idle, stepping = state == RunState::Stepping;
+    const bool begins = !idle && bbStart->isEnabled();
     const std::pair<QPushButton*, bool> buttons[] = {
         {bbStart, idle}, {bbNext, stepping}, {bbStop, !idle}, {bbAuto, idle}, {bbPauseAuto, !idle}};
     // A button that loses its enabled flag while it has the focus hands the focus to the
@@ -159,4 +157,6 @@ void TForm1::EnterRunState(RunState state)
             setFocus(Qt::OtherFocusReason);
     for (const auto& [button, enabled] : buttons)
         button->setEnabled(enabled);
+    if (begins)
+        emit RunBegun();
 }

@@ -1,5 +1,15 @@
 #pragma once
 
+// The window class TForm1, its members defined by concern:
+//   Unit1.cpp             construction, its look and screen-reader texts, FormCreate, the
+//                         bindings of the handlers, EnterRunState
+//   lesson/Steps.cpp      DoStep, the step script
+//   lesson/Marking.cpp    HighlightLine, MarkLoopLines, HighlightCell, ShowX
+//   run/RunCommands.cpp   bbStartClick, bbNextClick, bbStopClick
+//   run/AutoRun.cpp       bbAutoClick, bbPauseAutoClick, Timer1Timer
+//   run/KeyCommands.cpp   aStartExecute, aNextExecute, AStopExecute, aAutoExecute,
+//                         ACopyCodeExecute
+
 #include "platform/IndexedArray.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SmallIntSet.h"
@@ -7,8 +17,6 @@
 #include "platform/Timer.h"
 #include "ui_Unit1.h"
 
-#include <QAction>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -43,21 +51,18 @@ public:
     void aAutoExecute(QObject* Sender);
     void ACopyCodeExecute(QObject* Sender);
 
-    // The exercise mode, off at start: F9 switches it; a click on a listing line in a
-    // stepping run predicts the line of the next step.
-    QAction aPredict{this};
-    QTimer WrongFlash{this};
-    bool Predicting = false;
-    void aPredictExecute(QObject* Sender);
+signals:
+    // A new run leaves the idle state, before its first step.
+    void RunBegun();
+    // The listing has been repainted with line `LineNo` highlighted, 0 for none.
+    void LineHighlighted(int LineNo);
 
 private:
     friend class TForm1Probe;
 
     void SetUpLook();
     void SetUpAccessibility();
-    void SetUpExercise();
-    // Shows `text` in the bottom bar's credit label, kept at the bar's right and bottom.
-    void PlaceCredit(const QString& text);
+    void PlaceCredit();
     void ConnectEvents();
     // Between two events a run is in one of these; each enables its own buttons.
     enum class RunState { Idle, Stepping, AutoRunning };
@@ -68,23 +73,11 @@ private:
     void MarkLoopLines(SmallIntSet LineSet);
     void HighlightCell(int Index, bool Writing);
     void ShowX(int Value);
-    int HighlightedLine() const;
-
-    void PredictLine(int LineNo);
-    void ResetScore();
-    void ShowScore();
-    void EndWrongFlash();
 
     int NextStep = 0;
     IndexedArray<int, 1, 5> m;
     int x = 0;
     int imax = 0;
-
-    int predictionsRight_ = 0;
-    int predictions_ = 0;
-    int wrongLine_ = 0;
-    QString credit_;
-    QPoint creditCorner_;
 
     RandomGenerator& random_;
     TextClipboard& clipboard_;

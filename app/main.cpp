@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "platform/Application.h"
-#include "platform/WindowPlacement.h"
+#include "platform/window/WindowPlacement.h"
+#include "teaching/Teaching.h"
 
 #include <QIcon>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     Application::setWindowIcon(icon);
 
     TForm1 Form1;
+    Teaching teaching(Form1);
     CentreOnDesktop(Form1);
     Form1.show();
     return Application::exec();

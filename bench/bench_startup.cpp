@@ -4,8 +4,8 @@
 //   bench_startup [RUNS]
 #include "Unit1.h"
 #include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "platform/Glyph.h"
+#include "platform/window/Fonts.h"
+#include "platform/window/Glyph.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>

@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "Unit1.h"
 #include "platform/ControlColor.h"
-#include "platform/Fonts.h"
+#include "platform/window/Fonts.h"
 
 #include <QDir>
 #include <QImageReader>

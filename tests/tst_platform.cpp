@@ -1,15 +1,17 @@
 #include "TestMain.h"
 #include "platform/ControlColor.h"
 #include "platform/FindComponent.h"
-#include "platform/Fonts.h"
-#include "platform/Glyph.h"
 #include "platform/IndexedArray.h"
-#include "platform/Scaling.h"
-#include "platform/ShortcutGuard.h"
 #include "platform/SmallIntSet.h"
 #include "platform/TextClipboard.h"
 #include "platform/Timer.h"
-#include "platform/WindowPlacement.h"
+#include "platform/input/KeyPreview.h"
+#include "platform/input/PressWatcher.h"
+#include "platform/input/ShortcutGuard.h"
+#include "platform/window/Fonts.h"
+#include "platform/window/Glyph.h"
+#include "platform/window/Scaling.h"
+#include "platform/window/WindowPlacement.h"
 
 #include <QAction>
 #include <QLabel>
@@ -64,6 +66,8 @@ private slots:
     void escapedErrorIsShownAndLoopGoesOn();
     void shortcutGuardLetsWindowActionWin_data();
     void shortcutGuardLetsWindowActionWin();
+    void inputCallbackErrorGoesToErrorBox_data();
+    void inputCallbackErrorGoesToErrorBox();
 };
 
 void TestPlatform::fixedColours_data()
@@ -385,6 +389,39 @@ void TestPlatform::shortcutGuardLetsWindowActionWin()
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_C, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(fired, triggered);
+}
+
+void TestPlatform::inputCallbackErrorGoesToErrorBox_data()
+{
+    QTest::addColumn<bool>("key");
+    QTest::newRow("a press on a watched label") << false;
+    QTest::newRow("a key in the previewed window") << true;
+}
+
+// An error raised by a filter's callback stops at the handler's edge, as with Bind: the
+// event is taken, the box shows the message, and nothing unwinds through Qt.
+void TestPlatform::inputCallbackErrorGoesToErrorBox()
+{
+    QFETCH(bool, key);
+    auto& application = static_cast<Application&>(*QCoreApplication::instance());
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("line"), &window);
+    PressWatcher presses(window, [](QWidget&) { throw std::runtime_error("the press failed"); });
+    presses.Watch(*label);
+    std::unique_ptr<KeyPreview> keys;
+    if (key)
+        keys = std::make_unique<KeyPreview>(
+            window, [](const QKeyEvent&) -> bool { throw std::runtime_error("the key failed"); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (key)
+        QTest::keyClick(label, Qt::Key_7);
+    else
+        QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(application.ErrorBox());
+    QCOMPARE(application.ErrorBox()->text(),
+             key ? QStringLiteral("the key failed") : QStringLiteral("the press failed"));
+    delete application.ErrorBox();
 }
 
 LESSON_TEST_MAIN(TestPlatform)

@@ -3,7 +3,7 @@
 // small ones scaled up.
 #include "TestMain.h"
 #include "Unit1.h"
-#include "platform/Glyph.h"
+#include "platform/window/Glyph.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 #include "FormFixture.h"
 #include "TestMain.h"
 #include "Unit1.h"
-#include "platform/Fonts.h"
+#include "platform/window/Fonts.h"
 
 #include <QLabel>
 #include <QPainter>

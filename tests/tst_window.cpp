@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <memory>
 
@@ -49,6 +50,7 @@ private slots:
     void focusStartsInScreen();
     void disabledButtonsIgnoreClicks();
     void screenReaderNamesAndStates();
+    void screenContextMenuKeepsItsItems();
 };
 
 void TestWindow::init()
@@ -360,6 +362,21 @@ void TestWindow::screenReaderNamesAndStates()
     QCOMPARE(text(form.m2, QAccessible::Description), QStringLiteral("?!"));
     QCOMPARE(form.code7->text(), visible);
     QCOMPARE(form.m2->text(), QStringLiteral("?!"));
+}
+
+// Only the window itself is presented as a frame: the screen's context menu, a window of
+// its own, stays a menu with its items.
+void TestWindow::screenContextMenuKeepsItsItems()
+{
+    std::unique_ptr<QMenu> menu(form_->Memo1->createStandardContextMenu());
+    menu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu.get());
+    QCOMPARE(shown->role(), QAccessible::PopupMenu);
+    QCOMPARE(shown->childCount(), int(menu->actions().size()));
+    QAccessibleInterface* item = shown->child(0);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), menu->actions().first()->text().remove(u'&'));
 }
 
 LESSON_TEST_MAIN(TestWindow)

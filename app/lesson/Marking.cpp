@@ -15,6 +15,7 @@ void TForm1::HighlightLine(int LineNo)
         if (codem[k]->accessibleDescription() != state)
             codem[k]->setAccessibleDescription(state);
     }
+    emit LineHighlighted(LineNo);
 }
 
 // The members name the lines by their number plus one.
@@ -30,15 +31,6 @@ void TForm1::HighlightCell(int Index, bool Writing)
         const TColor marked = Writing ? clYellow : clLightOrange;
         SetColor(*mm[k], k == Index ? marked : clInfoBk);
     }
-}
-
-// The line that HighlightLine marked last, or 0 while none is.
-int TForm1::HighlightedLine() const
-{
-    for (int k = 1; k <= 18; ++k)
-        if (Color(*codem[k]) == ToQColor(clYellow))
-            return k;
-    return 0;
 }
 
 void TForm1::ShowX(int Value)

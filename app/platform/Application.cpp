@@ -1,5 +1,5 @@
 #include "platform/Application.h"
-#include "platform/WindowAccessible.h"
+#include "platform/window/WindowAccessible.h"
 
 #include <QMessageBox>
 #include <exception>

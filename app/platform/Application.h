@@ -28,20 +28,24 @@ private:
     QPointer<QMessageBox> errorBox_;
 };
 
-// Connects a signal to an event handler. An error the handler raises goes to the error box
-// right here, at the handler's edge: Qt's own code is built without exception support, so an
-// error unwinding through it would skip its clean-up.
+// Runs an event handler. An error the handler raises goes to the error box right here, at
+// the handler's edge: Qt's own code is built without exception support, so an error
+// unwinding through it would skip its clean-up.
+template <class Handler> void RunHandler(const Handler& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+        if (!application)
+            throw;
+        application->ShowError(error);
+    }
+}
+
+// Connects a signal to an event handler, run as RunHandler runs it.
 template <class Sender, class Signal, class Handler>
 void Bind(Sender* sender, Signal signal, QObject* context, Handler handler)
 {
-    QObject::connect(sender, signal, context, [handler] {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            auto* application = qobject_cast<Application*>(QCoreApplication::instance());
-            if (!application)
-                throw;
-            application->ShowError(error);
-        }
-    });
+    QObject::connect(sender, signal, context, [handler] { RunHandler(handler); });
 }

@@ -2,7 +2,6 @@
 
 void TForm1::bbAutoClick(QObject*)
 {
-    ResetScore();
     EnterRunState(RunState::AutoRunning);
     Auto = true;
     NextStep = 0;

@@ -4,7 +4,6 @@
 
 void TForm1::bbStartClick(QObject*)
 {
-    ResetScore();
     EnterRunState(RunState::Stepping);
     Auto = false;
     NextStep = 0;

@@ -5,14 +5,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace
 {
 
 const QColor white = ToQColor(clWhite), yellow = ToQColor(clYellow), black = ToQColor(clBlack);
 const QColor blue = ToQColor(clBlue), green = ToQColor(clGreen), maroon = ToQColor(clMaroon);
-const QColor lightOrange(255, 194, 128), lightRed(255, 176, 176);
-const QString credit = QStringLiteral("Пошаговое выполнение программы");
+const QColor lightOrange(255, 194, 128);
 QColor Rest()
 {
     return ToQColor(clInfoBk);
@@ -51,6 +51,8 @@ void Compare(QStringList& out, const char* field, const std::array<T, N>& a,
 
 } // namespace
 
+const QString barCredit = QStringLiteral("Пошаговое выполнение программы");
+
 QString Differences(const Look& e, const Look& a)
 {
     QStringList out;
@@ -74,10 +76,8 @@ QString Differences(const Look& e, const Look& a)
     if (e.screen != a.screen)
         out << QStringLiteral("screen: expected [%1], got [%2]")
                    .arg(e.screen.join(u'|'), a.screen.join(u'|'));
-    if (e.credit != a.credit)
-        out << QStringLiteral("credit: expected '%1', got '%2'").arg(e.credit, a.credit);
-    if (e.predicting != a.predicting)
-        out << QStringLiteral("exercise mode: expected %1").arg(e.predicting);
+    if (e.bar != a.bar)
+        out << QStringLiteral("bar: expected '%1', got '%2'").arg(e.bar, a.bar);
     return out.join(QStringLiteral("; "));
 }
 
@@ -85,6 +85,20 @@ QStringList ScreenLines(const TForm1& form)
 {
     const QString text = form.Memo1->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QString BarText(const TForm1& form)
+{
+    QList<const QLabel*> shown;
+    for (const QLabel* label : form.Panel6->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(form.Panel6))
+            shown << label;
+    std::sort(shown.begin(), shown.end(),
+              [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (const QLabel* label : shown)
+        texts << label->text();
+    return texts.join(QStringLiteral(" | "));
 }
 
 Look Observe(TForm1& form)
@@ -110,8 +124,7 @@ Look Observe(TForm1& form)
     look.imaxText = form.liMax->text();
     look.imaxBack = Color(*form.liMax);
     look.screen = ScreenLines(form);
-    look.credit = form.Label9->text();
-    look.predicting = form.Predicting;
+    look.bar = BarText(form);
     return look;
 }
 
@@ -124,7 +137,7 @@ LessonModel::LessonModel(QList<int> values) : values_(std::move(values))
     look_.cellBack.fill(Rest());
     look_.xText = look_.imaxText = QStringLiteral("?!");
     look_.xBack = look_.imaxBack = Rest();
-    look_.credit = credit;
+    look_.bar = barCredit;
 }
 
 // The buttons of each state: Start, Next, Stop, Auto, Pause.
@@ -149,8 +162,6 @@ void LessonModel::Click(Button button)
         return;
     switch (button) {
     case Button::Start:
-        right_ = predictions_ = 0;
-        ShowScore();
         Enter(RunState::Stepping);
         look_.autoRun = false;
         look_.nextStep = 0;
@@ -164,8 +175,6 @@ void LessonModel::Click(Button button)
         Stop();
         break;
     case Button::Auto:
-        right_ = predictions_ = 0;
-        ShowScore();
         Enter(RunState::AutoRunning);
         look_.autoRun = true;
         look_.nextStep = 0;
@@ -179,51 +188,6 @@ void LessonModel::Click(Button button)
         Enter(look_.autoRun ? RunState::AutoRunning : RunState::Stepping);
         break;
     }
-}
-
-// The mode switches in any state and leaves the run alone; a flash still showing ends.
-void LessonModel::SwitchExercise()
-{
-    FlashEnds();
-    look_.predicting = !look_.predicting;
-    right_ = predictions_ = 0;
-    ShowScore();
-}
-
-// Only in the stepping state: the click performs the next step, and is right when that
-// step lit the clicked line, or, for the step that ends the run, when it is line 18.
-void LessonModel::ClickLine(int line)
-{
-    if (!look_.predicting || !Enabled(Button::Next))
-        return;
-    FlashEnds();
-    Step();
-    int lit = 18;
-    for (int k = 1; k <= 18; ++k)
-        if (look_.lineBack[std::size_t(k - 1)] == yellow)
-            lit = k;
-    ++predictions_;
-    if (line == lit) {
-        ++right_;
-    } else {
-        look_.lineBack[std::size_t(line - 1)] = lightRed;
-        flashing_ = line;
-    }
-    ShowScore();
-}
-
-void LessonModel::FlashEnds()
-{
-    if (flashing_ != 0 && look_.lineBack[std::size_t(flashing_ - 1)] == lightRed)
-        look_.lineBack[std::size_t(flashing_ - 1)] = white;
-    flashing_ = 0;
-}
-
-void LessonModel::ShowScore()
-{
-    look_.credit = look_.predicting
-                       ? QStringLiteral("Прогноз: %1 из %2").arg(right_).arg(predictions_)
-                       : credit;
 }
 
 void LessonModel::Tick()

@@ -20,8 +20,7 @@ struct Look {
     QString xText, imaxText;
     QColor xBack, imaxBack;
     QStringList screen;
-    QString credit; // the bottom bar's credit, or the exercise mode's score
-    bool predicting = false;
+    QString bar; // the texts at the bottom bar's right end, left to right
 
     bool operator==(const Look&) const = default;
 };
@@ -34,6 +33,12 @@ Look Observe(TForm1& form);
 
 // The screen's lines; an empty screen has none.
 QStringList ScreenLines(const TForm1& form);
+
+// The labels that show in the bottom bar, left to right, joined by " | ".
+QString BarText(const TForm1& form);
+
+// The credit that the bottom bar shows at rest.
+extern const QString barCredit;
 
 enum class Button { Start, Next, Stop, Auto, Pause };
 
@@ -51,30 +56,27 @@ public:
     void Tick();
     // A key command: it acts only while its button is enabled.
     void Key(Button button) { Click(button); }
-    // The exercise mode: F9, a click on listing line `line`, the end of a wrong guess's flash.
-    void SwitchExercise();
-    void ClickLine(int line);
-    void FlashEnds();
 
     const Look& look() const { return look_; }
     int stepsInRun() const { return stepsInRun_; }
 
-private:
+protected:
     bool Enabled(Button button) const { return look_.buttons[std::size_t(button)]; }
-    void Enter(RunState state);
     void Step();
+
+    Look look_;
+
+private:
+    void Enter(RunState state);
     void Stop();
     void Highlight(int line);
     void LoopLines(int first, int last);
     void Cells(int index, bool writing);
     void ShowX(int value);
-    void ShowScore();
 
     QList<int> values_;
     qsizetype nextValue_ = 0;
     std::array<int, 6> m_{};
     int x_ = 0, imax_ = 0;
     int stepsInRun_ = 0;
-    int right_ = 0, predictions_ = 0, flashing_ = 0;
-    Look look_;
 };

@@ -20,10 +20,6 @@ public:
     void HighlightCell(int index, bool writing) { form_.HighlightCell(index, writing); }
     void ShowX(int value) { form_.ShowX(value); }
 
-    // The exercise mode's flash of a wrong guess, and its timer firing.
-    bool Flashing() const { return form_.WrongFlash.isActive(); }
-    void EndFlash() { QMetaObject::invokeMethod(&form_.WrongFlash, "timeout"); }
-
 private:
     TForm1& form_;
 };

@@ -1,4 +1,4 @@
-#include "platform/EnterClicksButton.h"
+#include "platform/input/EnterClicksButton.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "platform/ShortcutGuard.h"
-#include "platform/LatinKey.h"
+#include "platform/input/ShortcutGuard.h"
+#include "platform/input/LatinKey.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,19 +1,21 @@
-// The exercise mode on F9: a pupil predicts the next step's line by clicking it.
-#include "FormFixture.h"
+// The exercise mode on F9: a pupil predicts the next step's line by clicking it, or by
+// typing its number and Enter.
 #include "LessonModel.h"
 #include "TForm1Probe.h"
+#include "TeachingFixture.h"
 #include "TestMain.h"
 #include "Unit1.h"
 #include "platform/ControlColor.h"
+#include "platform/window/Scaling.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QLabel>
 #include <cmath>
 
 namespace
 {
 
-const QString credit = QStringLiteral("Пошаговое выполнение программы");
 const QColor lightRed(255, 176, 176);
 
 // WCAG's relative luminance and the contrast of black text on `background`.
@@ -33,11 +35,27 @@ QString Description(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
+// The label that shows in the bottom bar's corner in place of the credit, or null.
+QLabel* Note(const TForm1& form)
+{
+    for (QLabel* label : form.Panel6->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label != form.Label9 && label->isVisibleTo(form.Panel6))
+            return label;
+    return nullptr;
+}
+
+// How far a label stands from the bar's right and bottom edges.
+QPoint DistanceToCorner(const TForm1& form, const QLabel& label)
+{
+    const QRect bar = form.Panel6->rect();
+    return {bar.right() - label.geometry().right(), bar.bottom() - label.geometry().bottom()};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RunState)
 
-class TestExercise : public QObject, FormFixture
+class TestExercise : public QObject, TeachingFixture
 {
     Q_OBJECT
 private slots:
@@ -54,11 +72,17 @@ private slots:
     void nextIsNoPrediction();
     void startAndAutoResetScore();
     void switchedTwiceLooksAsBefore();
+    void scoreIsLargeInTheBar();
+    void scaledWindowKeepsTheCorner_data();
+    void scaledWindowKeepsTheCorner();
+    void typedLineNumber_data();
+    void typedLineNumber();
+    void switchedOffAfterAGuessRestoresTheLine();
 
 private:
-    void PressF9() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9); }
+    void PressF9() { Press(Qt::Key_F9); }
+    void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     void ClickLine(int line) { QTest::mouseClick(form_->codem[line], Qt::LeftButton); }
-    QPoint CreditCorner() const { return form_->Label9->geometry().bottomRight(); }
 };
 
 void TestExercise::init()
@@ -95,6 +119,7 @@ void TestExercise::prediction()
     QFETCH(bool, right);
     QFETCH(int, highlighted);
     TForm1Probe probe(*form_);
+    Exercise& exercise = teaching_->exercise;
     PressF9();
     form_->bbStartClick(nullptr);
     if (stepsBefore < 0) {
@@ -115,22 +140,22 @@ void TestExercise::prediction()
         QVERIFY(probe.NextStep() != stepBefore);
         QCOMPARE(Color(*form_->codem[highlighted]), ToQColor(clYellow));
     }
-    QCOMPARE(form_->Label9->text(),
-             right ? QStringLiteral("Прогноз: 1 из 1") : QStringLiteral("Прогноз: 0 из 1"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label9)->text(QAccessible::Name),
-             form_->Label9->text());
+    const QString score =
+        right ? QStringLiteral("Прогноз: 1 из 1") : QStringLiteral("Прогноз: 0 из 1");
+    QCOMPARE(BarText(*form_), score);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Note(*form_))->text(QAccessible::Name), score);
     QCOMPARE(Description(form_->codem[clicked]),
              right ? QStringLiteral("верно") : QStringLiteral("неверно"));
-    QCOMPARE(probe.Flashing(), !right);
+    QCOMPARE(exercise.Flashing(), !right);
     if (!right) {
         QCOMPARE(Color(*form_->codem[clicked]), lightRed);
         QVERIFY(ContrastWithBlack(lightRed) >= 7.0);
-        probe.EndFlash();
+        exercise.WrongFlashTimer();
         QCOMPARE(Color(*form_->codem[clicked]), ToQColor(clWhite));
         if (highlighted != 0)
             QCOMPARE(Color(*form_->codem[highlighted]), ToQColor(clYellow));
     }
-    // The description lasts until the next step.
+    // The verdict lasts until the next step.
     if (highlighted != 0) {
         form_->bbNextClick(nullptr);
         QVERIFY(Description(form_->codem[clicked]) != QStringLiteral("верно"));
@@ -154,20 +179,19 @@ void TestExercise::switchLeavesRunAlone()
     if (state == RunState::AutoRunning)
         form_->bbAutoClick(nullptr);
     const Look before = Observe(*form_);
-    const QPoint corner = CreditCorner();
-    QCOMPARE(form_->Label9->text(), credit);
+    const QRect credit = form_->Label9->geometry();
+    QCOMPARE(before.bar, barCredit);
 
     PressF9();
-    QCOMPARE(form_->Label9->text(), QStringLiteral("Прогноз: 0 из 0"));
-    QCOMPARE(CreditCorner(), corner);
+    QCOMPARE(BarText(*form_), QStringLiteral("Прогноз: 0 из 0"));
+    QCOMPARE(DistanceToCorner(*form_, *Note(*form_)), DistanceToCorner(*form_, *form_->Label9));
     Look switched = Observe(*form_);
-    switched.credit = before.credit;
-    switched.predicting = before.predicting;
+    switched.bar = before.bar;
     QVERIFY2(switched == before, qPrintable(Differences(before, switched)));
 
     PressF9();
-    QCOMPARE(form_->Label9->text(), credit);
-    QCOMPARE(CreditCorner(), corner);
+    QCOMPARE(Note(*form_), nullptr);
+    QCOMPARE(form_->Label9->geometry(), credit);
     QVERIFY2(Observe(*form_) == before, qPrintable(Differences(before, Observe(*form_))));
 }
 
@@ -177,8 +201,8 @@ void TestExercise::heldF9SwitchesOnce()
     for (int repeat = 0; repeat < 5; ++repeat)
         QTest::simulateEvent(form_->Memo1, true, Qt::Key_F9, Qt::NoModifier, QString(), true);
     QTest::simulateEvent(form_->Memo1, false, Qt::Key_F9, Qt::NoModifier, QString(), false);
-    QVERIFY(form_->Predicting);
-    QCOMPARE(form_->Label9->text(), QStringLiteral("Прогноз: 0 из 0"));
+    QVERIFY(teaching_->exercise.On());
+    QCOMPARE(BarText(*form_), QStringLiteral("Прогноз: 0 из 0"));
 }
 
 void TestExercise::clicksOutsideSteppingDoNothing_data()
@@ -213,7 +237,7 @@ void TestExercise::nextIsNoPrediction()
     QTest::keyClick(form_->Memo1, Qt::Key_F8);
     QTest::mouseClick(form_->bbNext, Qt::LeftButton);
     QCOMPARE(TForm1Probe(*form_).NextStep(), 3);
-    QCOMPARE(form_->Label9->text(), QStringLiteral("Прогноз: 0 из 0"));
+    QCOMPARE(BarText(*form_), QStringLiteral("Прогноз: 0 из 0"));
 }
 
 void TestExercise::startAndAutoResetScore()
@@ -222,16 +246,16 @@ void TestExercise::startAndAutoResetScore()
     form_->bbStartClick(nullptr);
     ClickLine(7);
     ClickLine(9);
-    QCOMPARE(form_->Label9->text(), QStringLiteral("Прогноз: 1 из 2"));
+    QCOMPARE(BarText(*form_), QStringLiteral("Прогноз: 1 из 2"));
     form_->bbStopClick(nullptr);
-    QCOMPARE(form_->Label9->text(), QStringLiteral("Прогноз: 1 из 2"));
+    QCOMPARE(BarText(*form_), QStringLiteral("Прогноз: 1 из 2"));
     form_->bbAutoClick(nullptr);
-    QCOMPARE(form_->Label9->text(), QStringLiteral("Прогноз: 0 из 0"));
+    QCOMPARE(BarText(*form_), QStringLiteral("Прогноз: 0 из 0"));
     form_->bbPauseAutoClick(nullptr);
     ClickLine(7);
     form_->bbStopClick(nullptr);
     form_->bbStartClick(nullptr);
-    QCOMPARE(form_->Label9->text(), QStringLiteral("Прогноз: 0 из 0"));
+    QCOMPARE(BarText(*form_), QStringLiteral("Прогноз: 0 из 0"));
 }
 
 // With the mode off again, the window is the one of before, to the pixel.
@@ -242,6 +266,96 @@ void TestExercise::switchedTwiceLooksAsBefore()
     QVERIFY(form_->grab().toImage() != before);
     PressF9();
     QCOMPARE(form_->grab().toImage(), before);
+}
+
+// Read from the back of a classroom: bold, at least the captions' size, in the bar right
+// of Pause.
+void TestExercise::scoreIsLargeInTheBar()
+{
+    PressF9();
+    const QLabel& score = *Note(*form_);
+    QVERIFY(score.font().bold());
+    QVERIFY(QFontInfo(score.font()).pixelSize() >= QFontInfo(form_->Label6->font()).pixelSize());
+    QVERIFY(form_->Panel6->contentsRect().contains(score.geometry()));
+    QVERIFY(score.geometry().left() > form_->bbPauseAuto->geometry().right());
+    QVERIFY(!form_->Label9->isVisible());
+}
+
+// Where Tahoma is missing, the window font's text height is not 13 and the whole layout
+// is scaled: the score stands where the scaled credit stands.
+void TestExercise::scaledWindowKeepsTheCorner_data()
+{
+    QTest::addColumn<int>("textHeight");
+    QTest::newRow("12 of 13") << 12;
+    QTest::newRow("14 of 13") << 14;
+}
+
+void TestExercise::scaledWindowKeepsTheCorner()
+{
+    QFETCH(int, textHeight);
+    teaching_.reset();
+    ScaleControls(*form_, textHeight, 13);
+    teaching_ = std::make_unique<Teaching>(*form_);
+    const QRect credit = form_->Label9->geometry();
+
+    PressF9();
+    QCOMPARE(DistanceToCorner(*form_, *Note(*form_)), DistanceToCorner(*form_, *form_->Label9));
+    QVERIFY(form_->Panel6->contentsRect().contains(Note(*form_)->geometry()));
+    PressF9();
+    QCOMPARE(form_->Label9->geometry(), credit);
+    QVERIFY(form_->Label9->isVisible());
+}
+
+void TestExercise::typedLineNumber_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("nextStep");
+    // After Start the next step lights line 7 and leads to step 2.
+    QTest::newRow("shown while typed")
+        << QList<int>{Qt::Key_7} << "Строка 7?   Прогноз: 0 из 0" << 1;
+    QTest::newRow("right, with Enter")
+        << QList<int>{Qt::Key_7, Qt::Key_Return} << "Прогноз: 1 из 1" << 2;
+    QTest::newRow("wrong, with the keypad's Enter")
+        << QList<int>{Qt::Key_1, Qt::Key_7, Qt::Key_Enter} << "Прогноз: 0 из 1" << 2;
+    QTest::newRow("two digits up to 18")
+        << QList<int>{Qt::Key_1, Qt::Key_8} << "Строка 18?   Прогноз: 0 из 0" << 1;
+    QTest::newRow("past 18 a new number")
+        << QList<int>{Qt::Key_1, Qt::Key_9} << "Строка 9?   Прогноз: 0 из 0" << 1;
+    QTest::newRow("no line 0") << QList<int>{Qt::Key_0} << "Прогноз: 0 из 0" << 1;
+    QTest::newRow("Escape drops the number")
+        << QList<int>{Qt::Key_7, Qt::Key_Escape, Qt::Key_Return} << "Прогноз: 0 из 0" << 1;
+    QTest::newRow("Backspace takes a digit back")
+        << QList<int>{Qt::Key_1,         Qt::Key_8, Qt::Key_Backspace,
+                      Qt::Key_Backspace, Qt::Key_7, Qt::Key_Return}
+        << "Прогноз: 1 из 1" << 2;
+}
+
+// The keyboard's way to predict, for pupils without a mouse or with a screen reader.
+void TestExercise::typedLineNumber()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, bar);
+    QFETCH(int, nextStep);
+    PressF9();
+    form_->bbStartClick(nullptr);
+    for (int key : keys)
+        Press(Qt::Key(key));
+    QCOMPARE(BarText(*form_), bar);
+    QCOMPARE(TForm1Probe(*form_).NextStep(), nextStep);
+}
+
+// A screen reader hears the window as it was before the mode, once it is off again.
+void TestExercise::switchedOffAfterAGuessRestoresTheLine()
+{
+    PressF9();
+    form_->bbStartClick(nullptr);
+    ClickLine(9);
+    ClickLine(8);
+    QCOMPARE(Description(form_->codem[8]), QStringLiteral("верно"));
+    PressF9();
+    QCOMPARE(Description(form_->codem[8]), QStringLiteral("выполняется"));
+    QCOMPARE(BarText(*form_), barCredit);
 }
 
 LESSON_TEST_MAIN(TestExercise)

@@ -1,4 +1,4 @@
-#include "platform/LatinKey.h"
+#include "platform/input/LatinKey.h"
 
 #include <Qt>
 

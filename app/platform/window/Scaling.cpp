@@ -1,4 +1,4 @@
-#include "platform/Scaling.h"
+#include "platform/window/Scaling.h"
 
 #include <QWidget>
 #include <cmath>

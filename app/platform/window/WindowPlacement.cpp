@@ -1,4 +1,4 @@
-#include "platform/WindowPlacement.h"
+#include "platform/window/WindowPlacement.h"
 
 #include <QEvent>
 #include <QMargins>

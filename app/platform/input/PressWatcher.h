@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// Calls back when the left mouse button goes down on one of the watched widgets, which
-// then takes the press as its own.
+// A label's click, which Qt's labels lack: calls back when the left mouse button goes down
+// on one of the watched widgets, which then takes the press as its own. The callback runs
+// as every event handler does (RunHandler).
 class PressWatcher : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
-#include "platform/PressWatcher.h"
+#include "platform/input/PressWatcher.h"
+#include "platform/Application.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -17,7 +18,7 @@ bool PressWatcher::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        onPress_(*static_cast<QWidget*>(watched));
+        RunHandler([this, watched] { onPress_(*static_cast<QWidget*>(watched)); });
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -1,14 +1,15 @@
 // Long random sequences of user events against the reference model: clicks on every
 // button, enabled or not; the keys of the key table and their modified forms; timer
-// ticks; copies; the exercise mode's F9, clicks on every listing line and the end of a
-// wrong guess's flash. After every event the window must look as the model says.
+// ticks; copies; the exercise mode's F9, clicks on every listing line, line numbers typed
+// and Enter or Escape, and the end of a wrong guess's flash. After every event the window
+// must look as the model says.
 //   LESSON_SOAK_EVENTS=N  events per seed (default 3000)
 //   LESSON_SOAK_SEEDS=N   seeds, counted from 1 (default 3)
-#include "LessonModel.h"
 #include "SequenceRandom.h"
-#include "TForm1Probe.h"
+#include "TeachingModel.h"
 #include "TestMain.h"
 #include "Unit1.h"
+#include "teaching/Teaching.h"
 
 #include <QPushButton>
 #include <memory>
@@ -17,11 +18,11 @@
 namespace
 {
 
-enum class Kind { Click, Key, ModifiedKey, Tick, Copy, Exercise, Line, FlashEnd };
+enum class Kind { Click, Key, ModifiedKey, Tick, Copy, Exercise, Line, FlashEnd, Typed, Dropped };
 
 struct Event {
     Kind kind;
-    int button = 0; // Start, Next, Stop, Auto, Pause; for Line, the line 1 to 18
+    int button = 0; // Start, Next, Stop, Auto, Pause; for Line and Typed, the line 1 to 18
     QString Describe() const
     {
         static const char* names[] = {"Start", "Next", "Stop", "Auto", "Pause"};
@@ -42,6 +43,10 @@ struct Event {
             return QStringLiteral("click line %1").arg(button);
         case Kind::FlashEnd:
             return QStringLiteral("flash ends");
+        case Kind::Typed:
+            return QStringLiteral("type %1 and Enter").arg(button);
+        case Kind::Dropped:
+            return QStringLiteral("type a digit and Escape");
         }
         return {};
     }
@@ -64,12 +69,12 @@ const QList<int> values{4, 2, 5, 5, 3, 2, 3, 4, 5, 2, 2, 3};
 std::vector<Event> RandomEvents(unsigned seed, int count)
 {
     std::mt19937 engine(seed);
-    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5, 3, 25, 5});
+    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5, 3, 25, 5, 15, 3});
     std::uniform_int_distribution<int> buttons(0, 4), lines(1, 18);
     std::vector<Event> events;
     for (int i = 0; i < count; ++i) {
         Event event{Kind(kinds(engine)), buttons(engine)};
-        if (event.kind == Kind::Line)
+        if (event.kind == Kind::Line || event.kind == Kind::Typed)
             event.button = lines(engine);
         if ((event.kind == Kind::Key || event.kind == Kind::ModifiedKey) && event.button == 4)
             event.button = 1; // Pause has no key
@@ -87,12 +92,13 @@ std::pair<int, QString> Replay(const std::vector<Event>& events)
     SequenceRandom random(values);
     CountingClipboard clipboard;
     TForm1 form(random, clipboard);
+    Teaching teaching(form);
     // The test delivers the ticks; the real timer must not step on its own.
     QObject::disconnect(&form.Timer1, &Timer::OnTimer, &form, nullptr);
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return {0, QStringLiteral("the window did not become active")};
-    LessonModel model(values);
+    TeachingModel model(values);
     int copies = 0;
     QPushButton* buttons[] = {form.bbStart, form.bbNext, form.bbStop, form.bbAuto,
                               form.bbPauseAuto};
@@ -130,9 +136,28 @@ std::pair<int, QString> Replay(const std::vector<Event>& events)
             model.ClickLine(event.button);
             break;
         case Kind::FlashEnd:
-            if (TForm1Probe(form).Flashing())
-                TForm1Probe(form).EndFlash();
+            if (teaching.exercise.Flashing())
+                teaching.exercise.WrongFlashTimer();
             model.FlashEnds();
+            break;
+        case Kind::Typed:
+            // With the mode off, Enter would press the focused button instead.
+            for (QChar digit : QString::number(event.button)) {
+                QTest::keyClick(focused, Qt::Key(Qt::Key_0 + digit.digitValue()));
+                model.TypeDigit(digit.digitValue());
+            }
+            if (teaching.exercise.On()) {
+                QTest::keyClick(focused, Qt::Key_Return);
+                model.PressEnter();
+            }
+            break;
+        case Kind::Dropped:
+            if (teaching.exercise.On()) {
+                QTest::keyClick(focused, Qt::Key_4);
+                model.TypeDigit(4);
+                QTest::keyClick(focused, Qt::Key_Escape);
+                model.PressEscape();
+            }
             break;
         }
         const Look actual = Observe(form);

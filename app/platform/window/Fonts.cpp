@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include "platform/window/Fonts.h"
 
 #include <QDirIterator>
 #include <QFont>

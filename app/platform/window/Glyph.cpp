@@ -1,4 +1,4 @@
-#include "platform/Glyph.h"
+#include "platform/window/Glyph.h"
 
 #include <QFileInfo>
 

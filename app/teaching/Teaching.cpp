@@ -1,0 +1,3 @@
+#include "teaching/Teaching.h"
+
+Teaching::Teaching(TForm1& form) : bar(form), exercise(form, bar) {}

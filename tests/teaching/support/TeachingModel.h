@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LessonModel.h"
+
+// The reference model with the teaching additions: the exercise mode's F9, predictions by
+// a click on a listing line or by its typed number, and the end of a wrong guess's flash.
+class TeachingModel : public LessonModel
+{
+public:
+    using LessonModel::LessonModel;
+
+    // Start and Auto begin a new score.
+    void Click(Button button);
+    void Key(Button button) { Click(button); }
+
+    void SwitchExercise();
+    void ClickLine(int line);
+    // A digit typed while the mode is on, then Enter or Escape.
+    void TypeDigit(int digit);
+    void PressEnter();
+    void PressEscape();
+    void FlashEnds();
+
+private:
+    void ShowScore();
+
+    bool predicting_ = false;
+    int right_ = 0, predictions_ = 0, flashing_ = 0;
+    QString typed_;
+};

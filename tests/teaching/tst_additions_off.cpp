@@ -1,0 +1,96 @@
+// While every teaching addition is off, the window is the lesson's own: the same pixels
+// and the same tree for a screen reader as a window that has none installed.
+#include "SequenceRandom.h"
+#include "TestMain.h"
+#include "Unit1.h"
+#include "teaching/Teaching.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <memory>
+
+namespace
+{
+
+// Everything a screen reader learns of an element and all that it holds, one line each.
+void Describe(QAccessibleInterface* element, const QPoint& origin, int depth, QStringList& out)
+{
+    const QRect place = element->rect().translated(-origin);
+    out << QStringLiteral("%1%2 '%3' '%4' '%5' %6,%7 %8x%9 state %10")
+               .arg(QString(depth * 2, u' '))
+               .arg(int(element->role()))
+               .arg(element->text(QAccessible::Name), element->text(QAccessible::Description),
+                    element->text(QAccessible::Value))
+               .arg(place.x())
+               .arg(place.y())
+               .arg(place.width())
+               .arg(place.height())
+               .arg(QString::number(element->state().disabled) +
+                    QString::number(element->state().focusable) +
+                    QString::number(element->state().invisible));
+    for (int k = 0; k < element->childCount(); ++k)
+        Describe(element->child(k), origin, depth + 1, out);
+}
+
+QStringList AccessibleTree(TForm1& form)
+{
+    QStringList out;
+    Describe(QAccessible::queryAccessibleInterface(&form), form.mapToGlobal(QPoint()), 0, out);
+    return out;
+}
+
+struct Seen {
+    QImage image;
+    QStringList tree;
+};
+
+// A window of its own, active as a pupil's is, after `steps` steps by hand after Start
+// (-1: at rest), with the additions installed or not.
+Seen Look(int steps, bool withAdditions)
+{
+    SequenceRandom values({3, 5, 2, 4, 5});
+    TForm1 form(values);
+    std::unique_ptr<Teaching> teaching;
+    if (withAdditions)
+        teaching = std::make_unique<Teaching>(form);
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form))
+        return {};
+    if (steps >= 0) {
+        form.bbStartClick(nullptr);
+        for (int k = 0; k < steps && form.bbNext->isEnabled(); ++k)
+            form.bbNextClick(nullptr);
+    }
+    return {form.grab().toImage(), AccessibleTree(form)};
+}
+
+} // namespace
+
+class TestAdditionsOff : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsWithoutAdditions_data();
+    void sameAsWithoutAdditions();
+};
+
+void TestAdditionsOff::sameAsWithoutAdditions_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::newRow("at rest") << -1;
+    QTest::newRow("in the search loop") << 20;
+    QTest::newRow("after a whole run") << 60;
+}
+
+void TestAdditionsOff::sameAsWithoutAdditions()
+{
+    QFETCH(int, steps);
+    const Seen plain = Look(steps, false);
+    const Seen taught = Look(steps, true);
+    QVERIFY(!plain.image.isNull());
+    QCOMPARE(taught.image, plain.image);
+    QCOMPARE(taught.tree, plain.tree);
+}
+
+LESSON_TEST_MAIN(TestAdditionsOff)
+#include "tst_additions_off.moc"
