@@ -31,11 +31,13 @@ import -window "$window" docs/search-loop.png
 kill "$app"
 wait "$app" || true
 
-# The exercise mode: after Start the next line is 7; a click on line 9 guesses wrong,
-# and for 600 ms the guess shows red beside the yellow answer.
+# The exercise mode: after Start the next line is 7; with the next guess begun on the
+# keyboard, a click on line 9 guesses wrong, and for 600 ms the guess shows red beside
+# the yellow answer.
 start
 xdotool key F9 F5
 sleep 0.3
+xdotool key 1
 xdotool mousemove --window "$window" 200 $((26 + 30 * 7 + 15)) click 1
 import -window "$window" docs/exercise-wrong.png
 kill "$app"
