@@ -1,20 +1,30 @@
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/window/WindowPlacement.h"
+#include "teaching/CommandLine.h"
 #include "teaching/Teaching.h"
 
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.exitCode) {
+        std::fputs(command.text.toLocal8Bit().constData(), command.error ? stderr : stdout);
+        return *command.exitCode;
+    }
     Application application(argc, argv);
     QIcon icon;
     for (int size : {16, 24, 32, 48})
         icon.addFile(QStringLiteral(":/icon/lesson-%1.png").arg(size));
     Application::setWindowIcon(icon);
 
-    TForm1 Form1;
-    Teaching teaching(Form1);
+    // The window draws its values from the teacher's choice, random ones by default.
+    ChosenValues values(SystemRandom());
+    TForm1 Form1(values);
+    Teaching teaching(Form1, values);
+    teaching.values.Choose(command.values);
     CentreOnDesktop(Form1);
     Form1.show();
     return Application::exec();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real window under Xvfb: idle, in the middle of
-# the search loop, a wrong prediction in the exercise mode, and the listing at 200 %. Needs ImageMagick's import and convert.
+# the search loop, a wrong prediction in the exercise mode, the values dialog, and the
+# listing at 200 %. Needs ImageMagick's import and convert, and openbox.
 # Usage: tools/screenshots.sh [build/bin/lesson]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,6 +42,20 @@ xdotool key 1
 xdotool mousemove --window "$window" 200 $((26 + 30 * 7 + 15)) click 1
 import -window "$window" docs/exercise-wrong.png
 kill "$app"
+wait "$app" || true
+
+# The values dialog on F2, with a ready case chosen, framed as a window manager frames it.
+openbox --sm-disable >/dev/null 2>&1 &
+openbox=$!
+sleep 1
+start
+xdotool key F2
+sleep 0.5
+xdotool key Down Down
+sleep 0.3
+import -window root "$work/dialog.png"
+convert "$work/dialog.png" -trim +repage docs/values-dialog.png
+kill "$app" "$openbox"
 wait "$app" || true
 
 # At 200 %, the listing's first lines in the search loop.

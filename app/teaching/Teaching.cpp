@@ -1,3 +1,6 @@
 #include "teaching/Teaching.h"
 
-Teaching::Teaching(TForm1& form) : bar(form), exercise(form, bar) {}
+Teaching::Teaching(TForm1& form, ChosenValues& chosen)
+    : bar(form), values(form, bar, chosen), exercise(form, bar)
+{
+}

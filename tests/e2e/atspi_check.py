@@ -4,6 +4,7 @@ Arguments: the xdotool-driven steps are done by the calling script; this prints 
 finds and exits non-zero on a mismatch.
   atspi_check.py idle|running
   atspi_check.py named TEXT     waits for an object named TEXT (the exercise mode's score)
+  atspi_check.py screen TEXT    waits for the screen to hold TEXT, its lines joined by LF
 """
 import sys
 import time
@@ -51,6 +52,13 @@ if state == "named":
             sys.exit(0)
         time.sleep(0.1)
     sys.exit("FAIL: no accessible object named %r" % sys.argv[2])
+if state == "screen":
+    text = find(application, "Экран").queryText()
+    deadline = time.time() + 5
+    while text.getText(0, -1) != sys.argv[2] and time.time() < deadline:
+        time.sleep(0.1)
+    expect("the screen", text.getText(0, -1), sys.argv[2])
+    sys.exit(0)
 window = application.getChildAtIndex(0)
 expect("the window's role", window.getRoleName(), "frame")
 expect("the window's name", window.name, TITLE)

@@ -59,10 +59,11 @@ start_session_bus() {
     helper_pids+=("${lines[1]}")
 }
 
-# Starts the program and sets `window` to its window's id, with the keyboard focus in it.
+# Starts the program with the arguments given and sets `window` to its window's id, with
+# the keyboard focus in it.
 start_lesson() {
     mkdir -m 700 "$work/runtime"
-    XDG_RUNTIME_DIR=$work/runtime "$lesson" >"$work/stdout" 2>"$work/stderr" &
+    XDG_RUNTIME_DIR=$work/runtime "$lesson" "$@" >"$work/stdout" 2>"$work/stderr" &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
         fail "no window appeared"

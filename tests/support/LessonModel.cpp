@@ -239,6 +239,11 @@ void LessonModel::ShowX(int value)
     look_.xBack = yellow;
 }
 
+int LessonModel::Draw(int)
+{
+    return values_.at(nextValue_++ % values_.size());
+}
+
 void LessonModel::Step()
 {
     const int step = look_.nextStep;
@@ -260,7 +265,7 @@ void LessonModel::Step()
         break;
     case 2:
         Highlight(8);
-        m_[std::size_t(x_)] = values_.at(nextValue_++ % values_.size());
+        m_[std::size_t(x_)] = Draw(x_);
         look_.cellText[std::size_t(x_ - 1)] = QString::number(m_[std::size_t(x_)]);
         look_.xBack = Rest();
         Cells(x_, true);

@@ -51,6 +51,7 @@ class LessonModel
 {
 public:
     explicit LessonModel(QList<int> values);
+    virtual ~LessonModel() = default;
 
     void Click(Button button);
     void Tick();
@@ -63,6 +64,8 @@ public:
 protected:
     bool Enabled(Button button) const { return look_.buttons[std::size_t(button)]; }
     void Step();
+    // The value that step 2 writes into m[index]: the random values in turn.
+    virtual int Draw(int index);
 
     Look look_;
 

@@ -48,11 +48,12 @@ struct Seen {
 // (-1: at rest), with the additions installed or not.
 Seen Look(int steps, bool withAdditions)
 {
-    SequenceRandom values({3, 5, 2, 4, 5});
-    TForm1 form(values);
+    SequenceRandom random({3, 5, 2, 4, 5});
+    ChosenValues values(random);
+    TForm1 form(withAdditions ? static_cast<RandomGenerator&>(values) : random);
     std::unique_ptr<Teaching> teaching;
     if (withAdditions)
-        teaching = std::make_unique<Teaching>(form);
+        teaching = std::make_unique<Teaching>(form, values);
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return {};

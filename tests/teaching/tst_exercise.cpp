@@ -295,7 +295,7 @@ void TestExercise::scaledWindowKeepsTheCorner()
     QFETCH(int, textHeight);
     teaching_.reset();
     ScaleControls(*form_, textHeight, 13);
-    teaching_ = std::make_unique<Teaching>(*form_);
+    teaching_ = std::make_unique<Teaching>(*form_, *values_);
     const QRect credit = form_->Label9->geometry();
 
     PressF9();

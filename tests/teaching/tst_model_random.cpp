@@ -10,7 +10,9 @@
 #include "TestMain.h"
 #include "Unit1.h"
 #include "teaching/Teaching.h"
+#include "teaching/ValuesDialog.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <memory>
 #include <random>
@@ -18,7 +20,19 @@
 namespace
 {
 
-enum class Kind { Click, Key, ModifiedKey, Tick, Copy, Exercise, Line, FlashEnd, Typed, Dropped };
+enum class Kind {
+    Click,
+    Key,
+    ModifiedKey,
+    Tick,
+    Copy,
+    Exercise,
+    Line,
+    FlashEnd,
+    Typed,
+    Dropped,
+    Values
+};
 
 struct Event {
     Kind kind;
@@ -47,6 +61,9 @@ struct Event {
             return QStringLiteral("type %1 and Enter").arg(button);
         case Kind::Dropped:
             return QStringLiteral("type a digit and Escape");
+        case Kind::Values:
+            return button == 0 ? QStringLiteral("F2, random values")
+                               : QStringLiteral("F2, ready case %1").arg(button);
         }
         return {};
     }
@@ -69,13 +86,16 @@ const QList<int> values{4, 2, 5, 5, 3, 2, 3, 4, 5, 2, 2, 3};
 std::vector<Event> RandomEvents(unsigned seed, int count)
 {
     std::mt19937 engine(seed);
-    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5, 3, 25, 5, 15, 3});
+    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5, 3, 25, 5, 15, 3, 4});
     std::uniform_int_distribution<int> buttons(0, 4), lines(1, 18);
+    std::uniform_int_distribution<int> cases(0, int(ReadyCases().size()));
     std::vector<Event> events;
     for (int i = 0; i < count; ++i) {
         Event event{Kind(kinds(engine)), buttons(engine)};
         if (event.kind == Kind::Line || event.kind == Kind::Typed)
             event.button = lines(engine);
+        if (event.kind == Kind::Values)
+            event.button = cases(engine);
         if ((event.kind == Kind::Key || event.kind == Kind::ModifiedKey) && event.button == 4)
             event.button = 1; // Pause has no key
         events.push_back(event);
@@ -91,8 +111,9 @@ std::pair<int, QString> Replay(const std::vector<Event>& events)
 {
     SequenceRandom random(values);
     CountingClipboard clipboard;
-    TForm1 form(random, clipboard);
-    Teaching teaching(form);
+    ChosenValues chosen(random);
+    TForm1 form(chosen, clipboard);
+    Teaching teaching(form, chosen);
     // The test delivers the ticks; the real timer must not step on its own.
     QObject::disconnect(&form.Timer1, &Timer::OnTimer, &form, nullptr);
     form.show();
@@ -159,6 +180,19 @@ std::pair<int, QString> Replay(const std::vector<Event>& events)
                 model.PressEscape();
             }
             break;
+        case Kind::Values: {
+            QTest::keyClick(focused, Qt::Key_F2);
+            const std::optional<FiveValues> chosenValues =
+                event.button == 0
+                    ? std::nullopt
+                    : std::optional(ReadyCases()[std::size_t(event.button - 1)].values);
+            if (ValuesDialog* dialog = teaching.values.Dialog(); dialog && dialog->isVisible()) {
+                dialog->choice->setCurrentIndex(event.button == 0 ? 0 : event.button + 1);
+                dialog->accept();
+            }
+            model.ChooseValues(chosenValues);
+            break;
+        }
         }
         const Look actual = Observe(form);
         if (!(actual == model.look()))

@@ -1,23 +1,33 @@
 #pragma once
 
-#include "FormFixture.h"
+#include "SequenceRandom.h"
+#include "Unit1.h"
 #include "teaching/Teaching.h"
 
-// A fresh window with the teaching additions for every test function: call Create from
-// init() and Destroy from cleanup().
-class TeachingFixture : protected FormFixture
+#include <memory>
+
+// A fresh window with the teaching additions for every test function, its random values
+// 3, 5, 2, 4, 5 where none are chosen: call Create from init() and Destroy from cleanup().
+class TeachingFixture
 {
 protected:
     void Create()
     {
-        FormFixture::Create();
-        teaching_ = std::make_unique<Teaching>(*form_);
+        random_ = std::make_unique<SequenceRandom>(QList<int>{3, 5, 2, 4, 5});
+        values_ = std::make_unique<ChosenValues>(*random_);
+        form_ = std::make_unique<TForm1>(*values_);
+        teaching_ = std::make_unique<Teaching>(*form_, *values_);
     }
     void Destroy()
     {
         teaching_.reset();
-        FormFixture::Destroy();
+        form_.reset();
+        values_.reset();
+        random_.reset();
     }
 
+    std::unique_ptr<SequenceRandom> random_;
+    std::unique_ptr<ChosenValues> values_;
+    std::unique_ptr<TForm1> form_;
     std::unique_ptr<Teaching> teaching_;
 };

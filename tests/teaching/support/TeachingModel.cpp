@@ -14,7 +14,7 @@ void TeachingModel::Click(Button button)
 {
     if ((button == Button::Start || button == Button::Auto) && Enabled(button)) {
         right_ = predictions_ = 0;
-        ShowScore();
+        ShowBar();
     }
     LessonModel::Click(button);
 }
@@ -26,7 +26,7 @@ void TeachingModel::SwitchExercise()
     predicting_ = !predicting_;
     right_ = predictions_ = 0;
     typed_.clear();
-    ShowScore();
+    ShowBar();
 }
 
 // Only in the stepping state: the click performs the next step, and is right when that
@@ -48,7 +48,7 @@ void TeachingModel::ClickLine(int line)
         look_.lineBack[std::size_t(line - 1)] = lightRed;
         flashing_ = line;
     }
-    ShowScore();
+    ShowBar();
 }
 
 // Line numbers run from 1 to 18: a digit that would make more starts a new number.
@@ -60,7 +60,7 @@ void TeachingModel::TypeDigit(int digit)
     typed_ = longer.toInt() <= 18 ? longer : QString::number(digit);
     if (typed_ == QStringLiteral("0"))
         typed_.clear();
-    ShowScore();
+    ShowBar();
 }
 
 void TeachingModel::PressEnter()
@@ -69,14 +69,14 @@ void TeachingModel::PressEnter()
         return;
     const int line = typed_.toInt();
     typed_.clear();
-    ShowScore();
+    ShowBar();
     ClickLine(line);
 }
 
 void TeachingModel::PressEscape()
 {
     typed_.clear();
-    ShowScore();
+    ShowBar();
 }
 
 void TeachingModel::FlashEnds()
@@ -86,12 +86,32 @@ void TeachingModel::FlashEnds()
     flashing_ = 0;
 }
 
-void TeachingModel::ShowScore()
+void TeachingModel::ChooseValues(const std::optional<std::array<int, 5>>& values)
 {
-    if (!predicting_) {
-        look_.bar = barCredit;
+    if (!Enabled(Button::Start))
         return;
+    chosen_ = values;
+    ShowBar();
+}
+
+int TeachingModel::Draw(int index)
+{
+    return chosen_ ? (*chosen_)[std::size_t(index - 1)] : LessonModel::Draw(index);
+}
+
+// The chosen values left of the score; the credit when neither shows.
+void TeachingModel::ShowBar()
+{
+    QStringList notes;
+    if (chosen_) {
+        QStringList values;
+        for (int value : *chosen_)
+            values << QString::number(value);
+        notes << QStringLiteral("Массив: %1").arg(values.join(u' '));
     }
-    const QString score = QStringLiteral("Прогноз: %1 из %2").arg(right_).arg(predictions_);
-    look_.bar = typed_.isEmpty() ? score : QStringLiteral("Строка %1?   %2").arg(typed_, score);
+    if (predicting_) {
+        const QString score = QStringLiteral("Прогноз: %1 из %2").arg(right_).arg(predictions_);
+        notes << (typed_.isEmpty() ? score : QStringLiteral("Строка %1?   %2").arg(typed_, score));
+    }
+    look_.bar = notes.isEmpty() ? barCredit : notes.join(QStringLiteral(" | "));
 }

@@ -2,6 +2,9 @@
 
 #include "LessonModel.h"
 
+#include <array>
+#include <optional>
+
 // The reference model with the teaching additions: the exercise mode's F9, predictions by
 // a click on a listing line or by its typed number, and the end of a wrong guess's flash.
 class TeachingModel : public LessonModel
@@ -20,11 +23,17 @@ public:
     void PressEnter();
     void PressEscape();
     void FlashEnds();
+    // F2 at rest and the dialog's OK: these values for every run, or random ones again.
+    void ChooseValues(const std::optional<std::array<int, 5>>& values);
+
+protected:
+    int Draw(int index) override;
 
 private:
-    void ShowScore();
+    void ShowBar();
 
     bool predicting_ = false;
     int right_ = 0, predictions_ = 0, flashing_ = 0;
     QString typed_;
+    std::optional<std::array<int, 5>> chosen_;
 };

@@ -1,0 +1,69 @@
+#include "teaching/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace
+{
+
+const QString help = QStringLiteral(
+    "Использование: lesson [--values A,B,C,D,E]\n"
+    "Пошаговое выполнение программы: ввод и вывод массива, поиск максимального значения и "
+    "его индекса.\n"
+    "\n"
+    "  --values A,B,C,D,E  значения m[1]…m[5] (каждое 2, 3, 4 или 5) для всех запусков\n"
+    "                      вместо случайных, например --values 3,5,2,5,4\n"
+    "  -h, --help          эта справка\n");
+
+CommandLine Mistake(const QString& what)
+{
+    return {std::nullopt, 2, QStringLiteral("lesson: %1\n").arg(what), true};
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption valuesOption(QStringLiteral("values"), QString(),
+                                          QStringLiteral("A,B,C,D,E"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(valuesOption);
+    parser.addOption(helpOption);
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            return Mistake(
+                QStringLiteral("неизвестный параметр «%1%2»; lesson --help перечисляет "
+                               "параметры")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        if (parser.errorText().contains(QStringLiteral("values")))
+            return Mistake(QStringLiteral("после --values нужны пять значений через запятую, "
+                                          "например --values 3,5,2,5,4"));
+        return Mistake(QStringLiteral("неверный параметр (%1); lesson --help перечисляет "
+                                      "параметры")
+                           .arg(parser.errorText()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Mistake(QStringLiteral("лишний аргумент «%1»; lesson --help перечисляет параметры")
+                           .arg(parser.positionalArguments().first()));
+    if (parser.isSet(helpOption))
+        return {std::nullopt, 0, help, false};
+    CommandLine command;
+    if (parser.isSet(valuesOption)) {
+        const auto parsed = ParseValues(parser.value(valuesOption));
+        if (const QString* mistake = std::get_if<QString>(&parsed))
+            return Mistake(QStringLiteral("--values: %1").arg(*mistake));
+        command.values = std::get<FiveValues>(parsed);
+    }
+    return command;
+}
+
+CommandLine ReadCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    return ReadCommandLine(arguments);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "teaching/ChosenValues.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the program is started with: its options, or, for help or a mistake, a text to
+// print instead of opening the window and the exit code to end with.
+struct CommandLine {
+    std::optional<FiveValues> values;
+
+    std::optional<int> exitCode;
+    QString text;
+    bool error = false; // the text goes to standard error, else to standard output
+};
+
+// `arguments` as main receives them, the program first. Needs no application object, so
+// that help or a mistake opens no display.
+CommandLine ReadCommandLine(const QStringList& arguments);
+CommandLine ReadCommandLine(int argc, char* argv[]);

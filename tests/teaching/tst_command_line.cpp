@@ -1,0 +1,120 @@
+// The command line that sets a whole lab to one lesson: lesson --values 3,5,2,5,4.
+#include "TestMain.h"
+#include "teaching/CommandLine.h"
+
+#include <QProcess>
+
+Q_DECLARE_METATYPE(FiveValues)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void goodArguments_data();
+    void goodArguments();
+    void badArguments_data();
+    void badArguments();
+    void programEndsOnAMistakeWithoutAWindow();
+    void helpListsTheOptions();
+};
+
+void TestCommandLine::goodArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::optional<FiveValues>>("values");
+    QTest::newRow("none: random values") << QStringList{} << std::optional<FiveValues>();
+    QTest::newRow("--values A,B,C,D,E")
+        << QStringList{"--values", "3,5,2,5,4"} << std::optional(FiveValues{3, 5, 2, 5, 4});
+    QTest::newRow("--values=A,B,C,D,E")
+        << QStringList{"--values=2,2,2,2,5"} << std::optional(FiveValues{2, 2, 2, 2, 5});
+    QTest::newRow("blanks after the commas")
+        << QStringList{"--values", "5, 4, 3, 3, 2"} << std::optional(FiveValues{5, 4, 3, 3, 2});
+}
+
+void TestCommandLine::goodArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::optional<FiveValues>, values);
+    const CommandLine command = ReadCommandLine(QStringList{"lesson"} + arguments);
+    QCOMPARE(command.exitCode, std::nullopt);
+    QCOMPARE(command.values, values);
+}
+
+void TestCommandLine::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a value outside 2..5")
+        << QStringList{"--values", "3,5,2,6,4"}
+        << "lesson: --values: значение 6 вне пределов от 2 до 5 (m[4])\n";
+    QTest::newRow("1 is not random(4)+2")
+        << QStringList{"--values", "1,5,2,5,4"}
+        << "lesson: --values: значение 1 вне пределов от 2 до 5 (m[1])\n";
+    QTest::newRow("four values") << QStringList{"--values", "3,5,2,5"}
+                                 << "lesson: --values: нужно пять значений через запятую, а "
+                                    "дано 4: «3,5,2,5»\n";
+    QTest::newRow("six values") << QStringList{"--values", "3,5,2,5,4,4"}
+                                << "lesson: --values: нужно пять значений через запятую, а "
+                                   "дано 6: «3,5,2,5,4,4»\n";
+    QTest::newRow("blanks in place of commas")
+        << QStringList{"--values", "3 5 2 5 4"}
+        << "lesson: --values: нужно пять значений через запятую, а дано одно: «3 5 2 5 4»\n";
+    QTest::newRow("not a number") << QStringList{"--values", "3,five,2,5,4"}
+                                  << "lesson: --values: «five» — не число\n";
+    QTest::newRow("an empty value")
+        << QStringList{"--values", "3,,2,5,4"} << "lesson: --values: «» — не число\n";
+    QTest::newRow("no values") << QStringList{"--values"}
+                               << "lesson: после --values нужны пять значений через запятую, "
+                                  "например --values 3,5,2,5,4\n";
+    QTest::newRow("an unknown option") << QStringList{"--value", "3,5,2,5,4"}
+                                       << "lesson: неизвестный параметр «--value»; lesson "
+                                          "--help перечисляет параметры\n";
+    QTest::newRow("an argument of none") << QStringList{"3,5,2,5,4"}
+                                         << "lesson: лишний аргумент «3,5,2,5,4»; lesson --help "
+                                            "перечисляет параметры\n";
+}
+
+void TestCommandLine::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CommandLine command = ReadCommandLine(QStringList{"lesson"} + arguments);
+    QCOMPARE(command.exitCode, std::optional(2));
+    QVERIFY(command.error);
+    QCOMPARE(command.text, message);
+    QCOMPARE(command.values, std::nullopt);
+}
+
+// The real program: the message on standard error, exit code 2, and no window at all,
+// which it could not open here anyway (no display is named).
+void TestCommandLine::programEndsOnAMistakeWithoutAWindow()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LESSON_PROGRAM),
+                  {QStringLiteral("--values"), QStringLiteral("3,5")});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("lesson: --values: нужно пять значений через запятую, а дано 2: "
+                            "«3,5»\n"));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
+void TestCommandLine::helpListsTheOptions()
+{
+    const CommandLine command = ReadCommandLine({"lesson", "--help"});
+    QCOMPARE(command.exitCode, std::optional(0));
+    QVERIFY(!command.error);
+    QVERIFY(command.text.contains(QStringLiteral("--values A,B,C,D,E")));
+    QVERIFY(command.text.contains(QStringLiteral("--help")));
+    QCOMPARE(ReadCommandLine({"lesson", "-h"}).text, command.text);
+}
+
+LESSON_TEST_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
