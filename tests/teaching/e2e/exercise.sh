@@ -18,11 +18,11 @@ expect FFFF00 line_colour 6
 click_line 7
 expect FFFF00 line_colour 7
 click_line 9
-expect FFFF00 line_colour 8
-/usr/bin/python3 "$check" named "Прогноз: 1 из 2"
-# The wrong guess, line 9, flashes light red and turns white again.
+# The wrong guess, line 9, flashes light red for 600 ms and turns white again.
 expect FFB0B0 line_colour 9
+expect FFFF00 line_colour 8
 expect FFFFFF line_colour 9
+/usr/bin/python3 "$check" named "Прогноз: 1 из 2"
 # Line 7 comes next, typed with its number and Enter.
 xdotool key 7 Return
 expect FFFF00 line_colour 7
