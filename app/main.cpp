@@ -1,17 +1,17 @@
 #include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/window/ConsoleText.h"
 #include "platform/window/WindowPlacement.h"
 #include "teaching/CommandLine.h"
 #include "teaching/Teaching.h"
 
 #include <QIcon>
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     const CommandLine command = ReadCommandLine(argc, argv);
     if (command.exitCode) {
-        std::fputs(command.text.toLocal8Bit().constData(), command.error ? stderr : stdout);
+        WriteText(command.error ? stderr : stdout, command.text);
         return *command.exitCode;
     }
     Application application(argc, argv);

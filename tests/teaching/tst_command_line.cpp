@@ -95,7 +95,7 @@ void TestCommandLine::programEndsOnAMistakeWithoutAWindow()
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(LESSON_PROGRAM),
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lesson"),
                   {QStringLiteral("--values"), QStringLiteral("3,5")});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdio>
+
+class QString;
+
+// Writes `text` to standard output or standard error so that it reads right: on a Windows
+// console as the console's own Unicode text, elsewhere (a terminal, a pipe, a file) as
+// UTF-8.
+void WriteText(std::FILE* stream, const QString& text);

@@ -1,0 +1,254 @@
+"""The lesson in a browser: the site of build-web/site served on 127.0.0.1 and driven in
+Debian's headless Chromium over the DevTools protocol, read off screenshots of the page.
+
+  browser_test.py SITE MODEL_TRACE
+SITE is build-web/site; MODEL_TRACE the reference model's run (build/bin/model_trace).
+Prints one line a check and exits non-zero at the first that fails.
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+from chromium import Browser
+
+SITE, MODEL_TRACE = sys.argv[1], sys.argv[2]
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.join(HERE, "..", "..", "tools", "serve_site.py")
+TITLE = ("Ввод и вывод одномерного массива, поиск максимального значения и его индекса в"
+         "  массиве")
+LISTING = "".join(line + "\r\n" for line in [
+    "program lab1;", "var", "  m: array[1..5] of integer;", "  x, imax: integer;", "begin",
+    "  randomize;", "  for x := 1 to 5 do ", "    m[x] := random(4)+2;", "  for x := 1 to 5 do ",
+    "    write(m[x]:5);", "  writeln;", "  imax := 1;", "  for x := 2 to 5 do",
+    "    if m[x] > m[imax] then", "      imax  :=  x;", "  writeln('Максимум = ', m[imax]);",
+    "  writeln('Его индекс = ', imax);", "end."])
+# The buttons in the window's client area: Start, Next, Stop, Auto, Pause.
+BUTTONS = [(9, 546, 81, 43), (90, 546, 75, 43), (165, 546, 75, 43), (258, 546, 81, 43),
+           (338, 546, 81, 43)]
+
+
+def fail(what):
+    sys.exit("FAIL: " + what)
+
+
+def ok(what):
+    print("ok: " + what, flush=True)
+
+
+class Window:
+    """The lesson's window as one screenshot shows it, in its client area's pixels."""
+
+    def __init__(self, image, scale=1.0):
+        self.image, self.scale = image, scale
+        self.left, self.top = self.find(image)
+
+    @staticmethod
+    def find(image):
+        # The listing panel's white interior starts one pixel inside the client area.
+        width, height = image.size
+        pixels = image.load()
+        for y in range(height):
+            run = 0
+            for x in range(width):
+                run = run + 1 if pixels[x, y] == (255, 255, 255) else 0
+                if run >= 400:
+                    return x - run, y - 1
+        fail("no lesson window on the page")
+
+    def pixel(self, x, y):
+        return self.image.getpixel((self.left + round(x * self.scale),
+                                    self.top + round(y * self.scale)))
+
+    def highlighted(self):
+        lit = [k for k in range(2, 19) if self.pixel(6, 26 + 30 * (k - 2) + 10) == (255, 255, 0)]
+        return lit[0] if lit else 0
+
+    def buttons(self):
+        states = []
+        for x, y, w, h in BUTTONS:
+            darkest = min(sum(self.pixel(x + i, y + j)) // 3 for i in range(4, w - 4, 2)
+                          for j in range(4, h - 4, 2))
+            states.append(darkest < 60)
+        return states
+
+    def screen_lines(self):
+        """The screen's lines that hold text: the screen's font stands 33 pixels apart."""
+        count = 0
+        for line in range(6):
+            top = 337 + 4 + 33 * line
+            ink = any(sum(self.pixel(x, y)) < 200 for x in range(440, 860, 2)
+                      for y in range(top + 6, min(top + 30, 535), 2))
+            if not ink:
+                break
+            count += 1
+        return count
+
+    def state(self):
+        return {"line": self.highlighted(), "buttons": self.buttons(),
+                "lines": self.screen_lines()}
+
+
+def model(values):
+    trace = subprocess.run([MODEL_TRACE, values], capture_output=True, text=True, check=True)
+    return [json.loads(line) for line in trace.stdout.splitlines()]
+
+
+def start(browser, url):
+    browser.open(url, "document.getElementById('lesson').style.display === 'block'")
+    for _ in range(100):
+        try:
+            return Window(browser.screenshot())
+        except SystemExit:
+            time.sleep(0.1)
+    fail("the window was never drawn")
+
+
+def check_run_by_keys(browser, address):
+    window = start(browser, address + "?values=3,5,2,5,4")
+    if browser.evaluate("document.title") != TITLE:
+        fail("the page's title is %r" % browser.evaluate("document.title"))
+    ok("the page loads, titled as the window, and shows it")
+    browser.evaluate("window.notReloaded = true")
+    # The focus on the page's link: the keys still act on the lesson.
+    browser.evaluate("document.getElementById('size').focus()")
+    expected = model("3,5,2,5,4")
+    browser.key("F5")
+    for step, state in enumerate(expected):
+        if step > 0:
+            browser.key("F8")
+        wanted = {"line": state["line"], "buttons": state["buttons"],
+                  "lines": len(state["screen"])}
+        for _ in range(30):
+            seen = Window(browser.screenshot()).state()
+            if seen == wanted:
+                break
+            time.sleep(0.05)
+        else:
+            fail("after step %d the window shows %s, the model %s" % (step, seen, wanted))
+    if not browser.evaluate("window.notReloaded === true"):
+        fail("F5 reloaded the page")
+    ok("a whole run by F5 and F8 as the model has it (%d steps), the page not reloaded"
+       % len(expected))
+
+
+def check_copy(browser, address):
+    browser.call("Browser.grantPermissions", origin=address.rstrip("/"),
+                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    browser.evaluate("navigator.clipboard.writeText('before')", wait=True)
+    # F3 first: the browser's find must not take the keyboard.
+    browser.key("F3")
+    browser.key("c", ctrl=True)
+    for _ in range(50):
+        text = browser.evaluate("navigator.clipboard.readText()", wait=True)
+        if text == LISTING:
+            ok("Ctrl+C puts the listing on the clipboard, %d characters, after F3" % len(text))
+            return
+        time.sleep(0.1)
+    fail("the clipboard holds %r" % text)
+
+
+def check_auto_and_pause(browser):
+    browser.key("F7")
+    changes, last, began = [], None, time.time()
+    while time.time() - began < 4.6:
+        line = Window(browser.screenshot()).highlighted()
+        if line != last:
+            changes.append(time.time())
+            last = line
+    gaps = [b - a for a, b in zip(changes, changes[1:])]
+    if len(gaps) < 3 or any(abs(gap - 1.0) > 0.25 for gap in gaps):
+        fail("Auto stepped at %s seconds" % ["%.2f" % gap for gap in gaps])
+    ok("Auto steps once a second: %s" % ", ".join("%.2f s" % gap for gap in gaps))
+    window = Window(browser.screenshot())
+    x, y, w, h = BUTTONS[4]
+    browser.click(window.left + x + w // 2, window.top + y + h // 2)
+    time.sleep(0.3)
+    if Window(browser.screenshot()).buttons() != [False, True, True, False, True]:
+        fail("Pause did not stop the automatic run")
+    browser.key("F6")
+    time.sleep(0.3)
+    if Window(browser.screenshot()).state()["buttons"] != [True, False, False, True, False]:
+        fail("F6 did not stop the run")
+    ok("Pause stops the automatic run for Next, and F6 ends it")
+
+
+def check_exercise(browser):
+    before = Window(browser.screenshot())
+    corner = (600, 560, 278, 30)
+    bar = lambda window: [window.pixel(corner[0] + i, corner[1] + j)
+                          for i in range(0, corner[2], 2) for j in range(0, corner[3], 2)]
+    browser.key("F9")
+    time.sleep(0.3)
+    if bar(Window(browser.screenshot())) == bar(before):
+        fail("F9 did not show the score")
+    browser.key("F5")
+    browser.key("7")
+    browser.key("Enter")
+    time.sleep(0.3)
+    if Window(browser.screenshot()).highlighted() != 7:
+        fail("the typed prediction of line 7 did not perform the step")
+    browser.key("F6")
+    browser.key("F9")
+    time.sleep(0.3)
+    if bar(Window(browser.screenshot())) != bar(before):
+        fail("F9 again did not bring the credit back")
+    ok("the exercise mode: F9, a typed prediction, F9 again")
+
+
+def check_fit(browser, address):
+    start(browser, address + "?fit")
+    window = Window(browser.screenshot())
+    factor = min(1280 / 887, 900 / 625)
+    image, pixels = window.image, window.image.load()
+    right = window.left + 1
+    while pixels[right, window.top + 1] == (255, 255, 255):
+        right += 1
+    shown = (right - window.left) / 433
+    if abs(shown - factor) > 0.03:
+        fail("in fit mode the listing is %.2f times its size, the page asks %.2f" % (shown, factor))
+    ok("fit mode draws the window %.2f times as large, filling the page" % shown)
+
+
+def check_bad_parameter(browser, address):
+    browser.open(address + "?values=3,5,2,6,4",
+                 "document.getElementById('message').textContent.includes('6')")
+    text = browser.evaluate("document.getElementById('message').textContent")
+    if text != "--values: значение 6 вне пределов от 2 до 5 (m[4])":
+        fail("a bad parameter shows %r" % text)
+    ok("a bad parameter shows the program's message: " + text)
+
+
+def check_without_webgl(address):
+    browser = Browser("--disable-webgl", "--disable-3d-apis")
+    try:
+        browser.open(address, "document.getElementById('message').textContent.includes('WebGL')")
+        ok("without WebGL the page says so: "
+           + browser.evaluate("document.getElementById('message').textContent")[:60] + "…")
+    finally:
+        browser.close()
+
+
+def main():
+    server = subprocess.Popen([sys.executable, SERVER, SITE], stdout=subprocess.PIPE, text=True)
+    try:
+        address = server.stdout.readline().strip()
+        browser = Browser()
+        try:
+            check_run_by_keys(browser, address)
+            check_copy(browser, address)
+            check_auto_and_pause(browser)
+            check_exercise(browser)
+            check_fit(browser, address)
+            check_bad_parameter(browser, address)
+        finally:
+            browser.close()
+        check_without_webgl(address)
+    finally:
+        server.terminate()
+        server.wait()
+    print("browser: ok")
+
+
+main()
