@@ -26,6 +26,8 @@ int main(int argc, char* argv[])
     Teaching teaching(Form1, values);
     teaching.values.Choose(command.values);
     CentreOnDesktop(Form1);
-    Form1.show();
+    // A window of its own size, also where the platform shows windows full screen (the
+    // browser).
+    Form1.showNormal();
     return Application::exec();
 }

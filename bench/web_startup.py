@@ -34,7 +34,7 @@ def first_frame(browser, address):
     browser.call("Page.navigate", url=address)
     background = None
     while time.time() - began < 30:
-        if browser.evaluate("document.getElementById('lesson').style.display === 'block'"):
+        if browser.evaluate("document.getElementById('message').style.display === 'none'"):
             image = browser.screenshot()
             centre = image.getpixel((image.width // 2, image.height // 2))
             corner = image.getpixel((2, 2))

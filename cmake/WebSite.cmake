@@ -3,6 +3,8 @@
 set(LESSON_QT_WEB_LICENCES "" CACHE PATH "Qt's licences, kept beside the browser's Qt")
 
 function(lesson_web_site target folder)
+    # The page hands the program its environment (the scale factor of the fit mode).
+    set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
     set(WEB_MODULE ${target})
     configure_file(${PROJECT_SOURCE_DIR}/resources/web/index.html.in ${folder}/index.html @ONLY)
     add_custom_command(TARGET ${target} POST_BUILD

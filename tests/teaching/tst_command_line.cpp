@@ -100,7 +100,9 @@ void TestCommandLine::programEndsOnAMistakeWithoutAWindow()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 2);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+    // Windows ends the line with CR LF, as its text streams do.
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError())
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
              QStringLiteral("lesson: --values: нужно пять значений через запятую, а дано 2: "
                             "«3,5»\n"));
     QVERIFY(program.readAllStandardOutput().isEmpty());

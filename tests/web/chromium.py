@@ -21,14 +21,14 @@ KEYS = {"F2": 113, "F3": 114, "F4": 115, "F5": 116, "F6": 117, "F7": 118, "F8": 
 class Browser:
     """One headless Chromium with one page, ended with the check."""
 
-    def __init__(self, *flags):
+    def __init__(self, *flags, size="1280,900"):
         self.profile = tempfile.mkdtemp()
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--no-first-run", "--disable-quic",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--hide-scrollbars",
-             "--window-size=1280,900", "--remote-debugging-port=0",
-             "--user-data-dir=" + self.profile, *flags, "about:blank"],
+             "--remote-debugging-port=0",
+             "--window-size=" + size, "--user-data-dir=" + self.profile, *flags, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         for _ in range(200):
@@ -40,6 +40,8 @@ class Browser:
         page = next(t for t in targets if t["type"] == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
         self.next_id = 0
+        # A headless page has no window that the system focuses: it behaves as if it had.
+        self.call("Emulation.setFocusEmulationEnabled", enabled=True)
 
     def close(self):
         self.socket.close()
