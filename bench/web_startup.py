@@ -28,21 +28,22 @@ def sizes(folder, module):
     return raw, packed
 
 
+# What the page's centre shows before a window is drawn there: the page, an empty canvas,
+# Qt's empty screen.
+NOT_DRAWN = {(216, 222, 228), (0, 0, 0), (51, 51, 51)}
+
+
 def first_frame(browser, address):
-    """Seconds from navigation until a screenshot shows the window over the page's centre."""
+    """Seconds from navigation until a screenshot shows a window over the page's centre."""
     began = time.time()
     browser.call("Page.navigate", url=address)
-    background = None
     while time.time() - began < 30:
         if browser.evaluate("document.getElementById('message').style.display === 'none'"):
             image = browser.screenshot()
-            centre = image.getpixel((image.width // 2, image.height // 2))
-            corner = image.getpixel((2, 2))
-            if centre != corner:
+            if image.getpixel((image.width // 2, image.height // 2)) not in NOT_DRAWN:
                 return time.time() - began
-            background = corner
         time.sleep(0.01)
-    sys.exit("FAIL: no window drawn at %s (background %s)" % (address, background))
+    sys.exit("FAIL: no window drawn at %s" % address)
 
 
 def main():

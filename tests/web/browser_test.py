@@ -153,6 +153,20 @@ def check_run_by_keys(browser, address):
        % len(expected))
 
 
+def check_screen_reader(browser):
+    """What a screen reader finds on the page: Qt's browser platform exposes none of the
+    window's parts, so the lesson is one application element that names itself and its
+    keys."""
+    nodes = [node for node in browser.call("Accessibility.getFullAXTree")["nodes"]
+             if not node.get("ignored")]
+    found = ["%s «%s»" % (node["role"]["value"], node.get("name", {}).get("value", "")[:40])
+             for node in nodes if node["role"]["value"] not in ("generic", "InlineTextBox")]
+    lesson = [node for node in nodes if node["role"]["value"] == "application"]
+    if len(lesson) != 1 or "F8 — Next" not in lesson[0]["name"]["value"]:
+        fail("no application element names the lesson's keys: %s" % found)
+    ok("a screen reader finds: " + "; ".join(found))
+
+
 def check_copy(browser, address):
     browser.call("Browser.grantPermissions", origin=address.rstrip("/"),
                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
@@ -265,6 +279,7 @@ def main():
         browser = Browser()
         try:
             check_run_by_keys(browser, address)
+            check_screen_reader(browser)
             check_copy(browser, address)
             check_auto_and_pause(browser)
             check_exercise(browser)
