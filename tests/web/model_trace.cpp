@@ -23,9 +23,8 @@ void Print(const Look& look)
     QJsonArray buttons;
     for (bool enabled : look.buttons)
         buttons.append(enabled);
-    const QJsonObject state{{"line", line},
-                            {"buttons", buttons},
-                            {"screen", QJsonArray::fromStringList(look.screen)}};
+    const QJsonObject state{
+        {"line", line}, {"buttons", buttons}, {"screen", QJsonArray::fromStringList(look.screen)}};
     std::puts(QJsonDocument(state).toJson(QJsonDocument::Compact).constData());
 }
 
