@@ -147,6 +147,7 @@ void TForm1::FormCreate(QObject*)
 void TForm1::EnterRunState(RunState state)
 {
     const bool idle = state == RunState::Idle, stepping = state == RunState::Stepping;
+    // Start is enabled in the idle state only: leaving it begins a run.
     const bool begins = !idle && bbStart->isEnabled();
     const std::pair<QPushButton*, bool> buttons[] = {
         {bbStart, idle}, {bbNext, stepping}, {bbStop, !idle}, {bbAuto, idle}, {bbPauseAuto, !idle}};
