@@ -87,16 +87,20 @@ QStringList ScreenLines(const TForm1& form)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-QString BarText(const TForm1& form)
+QList<QLabel*> BarLabels(const TForm1& form)
 {
-    QList<const QLabel*> shown;
-    for (const QLabel* label : form.Panel6->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    QList<QLabel*> shown;
+    for (QLabel* label : form.Panel6->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label->isVisibleTo(form.Panel6))
             shown << label;
-    std::sort(shown.begin(), shown.end(),
-              [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    std::sort(shown.begin(), shown.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    return shown;
+}
+
+QString BarText(const TForm1& form)
+{
     QStringList texts;
-    for (const QLabel* label : shown)
+    for (const QLabel* label : BarLabels(form))
         texts << label->text();
     return texts.join(QStringLiteral(" | "));
 }

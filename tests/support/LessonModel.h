@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 
+class QLabel;
 class TForm1;
 
 // Everything of the lesson window that a user can see or that guards the next event.
@@ -34,7 +35,8 @@ Look Observe(TForm1& form);
 // The screen's lines; an empty screen has none.
 QStringList ScreenLines(const TForm1& form);
 
-// The labels that show in the bottom bar, left to right, joined by " | ".
+// The labels that show in the bottom bar, left to right; their texts joined by " | ".
+QList<QLabel*> BarLabels(const TForm1& form);
 QString BarText(const TForm1& form);
 
 // The credit that the bottom bar shows at rest.

@@ -38,8 +38,8 @@ QString Description(QWidget* widget)
 // The label that shows in the bottom bar's corner in place of the credit, or null.
 QLabel* Note(const TForm1& form)
 {
-    for (QLabel* label : form.Panel6->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label != form.Label9 && label->isVisibleTo(form.Panel6))
+    for (QLabel* label : BarLabels(form))
+        if (label != form.Label9)
             return label;
     return nullptr;
 }

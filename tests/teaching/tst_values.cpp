@@ -323,12 +323,8 @@ void TestValues::barFitsValuesAndScore()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     for (int key : typed)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QList<QLabel*> notes;
-    for (QLabel* label : form_->Panel6->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->isVisibleTo(form_->Panel6))
-            notes << label;
+    const QList<QLabel*> notes = BarLabels(*form_);
     QCOMPARE(notes.size(), 2);
-    std::sort(notes.begin(), notes.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
     QVERIFY(notes[0]->text().startsWith(QStringLiteral("Массив: ")));
     QVERIFY(notes[1]->text().contains(QStringLiteral("Прогноз: ")));
     QCOMPARE(notes[1]->geometry().bottomRight(), corner);
