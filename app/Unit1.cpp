@@ -147,8 +147,8 @@ void TForm1::FormCreate(QObject*)
 void TForm1::EnterRunState(RunState state)
 {
     const bool idle = state == RunState::Idle, stepping = state == RunState::Stepping;
-    // Start is enabled in the idle state only: leaving it begins a run.
-    const bool begins = !idle && bbStart->isEnabled();
+    // Start is enabled in the idle state only: leaving it begins a run, coming back ends one.
+    const bool begins = !idle && bbStart->isEnabled(), ends = idle && !bbStart->isEnabled();
     const std::pair<QPushButton*, bool> buttons[] = {
         {bbStart, idle}, {bbNext, stepping}, {bbStop, !idle}, {bbAuto, idle}, {bbPauseAuto, !idle}};
     // A button that loses its enabled flag while it has the focus hands the focus to the
@@ -160,4 +160,6 @@ void TForm1::EnterRunState(RunState state)
         button->setEnabled(enabled);
     if (begins)
         emit RunBegun();
+    if (ends)
+        emit RunEnded();
 }

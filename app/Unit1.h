@@ -5,6 +5,7 @@
 //                         bindings of the handlers, EnterRunState
 //   lesson/Steps.cpp      DoStep, the step script
 //   lesson/Marking.cpp    HighlightLine, MarkLoopLines, HighlightCell, ShowX
+//   lesson/Snapshot.cpp   TakeSnapshot, RestoreSnapshot
 //   run/RunCommands.cpp   bbStartClick, bbNextClick, bbStopClick
 //   run/AutoRun.cpp       bbAutoClick, bbPauseAutoClick, Timer1Timer
 //   run/KeyCommands.cpp   aStartExecute, aNextExecute, AStopExecute, aAutoExecute,
@@ -17,6 +18,8 @@
 #include "platform/Timer.h"
 #include "ui_Unit1.h"
 
+#include <QPalette>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -51,9 +54,36 @@ public:
     void aAutoExecute(QObject* Sender);
     void ACopyCodeExecute(QObject* Sender);
 
+    // A moment of a run: its variables and all that the window shows of them.
+    struct Snapshot {
+        // What one label shows: its colours, text and the description a screen reader hears.
+        struct LabelLook {
+            QPalette palette;
+            QString text, description;
+        };
+        int NextStep = 0;
+        IndexedArray<int, 1, 5> m;
+        int x = 0;
+        int imax = 0;
+        int LineNo = 0; // the highlighted line, 0 for none
+        IndexedArray<LabelLook, 1, 18> lines;
+        IndexedArray<LabelLook, 1, 5> cells;
+        LabelLook xx, liMax;
+        QString screen;
+        int screenAnchor = 0, screenPosition = 0, screenScroll = 0;
+    };
+    Snapshot TakeSnapshot() const;
+    // Brings the window back to the moment of `snapshot`; whether the run steps or runs by
+    // itself stays as it is.
+    void RestoreSnapshot(const Snapshot& snapshot);
+
 signals:
     // A new run leaves the idle state, before its first step.
     void RunBegun();
+    // A step is done and shown, and the run goes on.
+    void StepDone();
+    // The run has ended, by Stop or by its last step: the window is at rest again.
+    void RunEnded();
     // The listing has been repainted with line `LineNo` highlighted, 0 for none.
     void LineHighlighted(int LineNo);
 

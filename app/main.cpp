@@ -3,6 +3,7 @@
 #include "platform/window/ConsoleText.h"
 #include "platform/window/WindowPlacement.h"
 #include "teaching/CommandLine.h"
+#include "teaching/RunDraws.h"
 #include "teaching/Teaching.h"
 
 #include <QIcon>
@@ -20,10 +21,12 @@ int main(int argc, char* argv[])
         icon.addFile(QStringLiteral(":/icon/lesson-%1.png").arg(size));
     Application::setWindowIcon(icon);
 
-    // The window draws its values from the teacher's choice, random ones by default.
+    // The window draws its values from the teacher's choice, random ones by default, and
+    // keeps a run's draws for the steps done again after stepping back.
     ChosenValues values(SystemRandom());
-    TForm1 Form1(values);
-    Teaching teaching(Form1, values);
+    RunDraws draws(values);
+    TForm1 Form1(draws);
+    Teaching teaching(Form1, values, draws);
     teaching.values.Choose(command.values);
     CentreOnDesktop(Form1);
     // A window of its own size, also where the platform shows windows full screen (the

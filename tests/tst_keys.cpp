@@ -1,4 +1,5 @@
 #include "LessonModel.h"
+#include "RecordingClipboard.h"
 #include "SequenceRandom.h"
 #include "TForm1Probe.h"
 #include "TestMain.h"
@@ -36,13 +37,6 @@ const QString listing = QString::fromUtf8("program lab1;\r\n"
                                           "  writeln('Максимум = ', m[imax]);\r\n"
                                           "  writeln('Его индекс = ', imax);\r\n"
                                           "end.\r\n");
-
-class RecordingClipboard final : public TextClipboard
-{
-public:
-    void SetAsText(const QString& text) override { copies << text; }
-    QStringList copies;
-};
 
 class FailingClipboard final : public TextClipboard
 {

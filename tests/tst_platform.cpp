@@ -57,6 +57,8 @@ private slots:
     void timerDisableCancelsTick();
     void desktopCentred_data();
     void desktopCentred();
+    void besidePosition_data();
+    void besidePosition();
     void glyphBackgroundIsBottomLeftColour();
     void clipboardErrorMessages_data();
     void clipboardErrorMessages();
@@ -217,6 +219,35 @@ void TestPlatform::desktopCentred()
     QFETCH(QRect, desktop);
     QFETCH(QPoint, expected);
     QCOMPARE(DesktopCentred(frame, desktop), expected);
+}
+
+void TestPlatform::besidePosition_data()
+{
+    QTest::addColumn<QRect>("other");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("expected");
+    const QRect lesson(100, 200, 885, 620), wide(0, 0, 1920, 1040);
+    QTest::newRow("room on the right") << lesson << QSize(800, 620) << wide << QPoint(985, 200);
+    QTest::newRow("room on the left only")
+        << QRect(1000, 200, 885, 620) << QSize(800, 620) << wide << QPoint(200, 200);
+    QTest::newRow("room on neither side: as far right as it fits")
+        << QRect(200, 100, 885, 620) << QSize(800, 620) << QRect(0, 0, 1280, 1024)
+        << QPoint(480, 100);
+    QTest::newRow("taller than the room below the other's top")
+        << lesson << QSize(800, 1000) << wide << QPoint(985, 40);
+    QTest::newRow("screen right of the primary") << QRect(1920, 0, 885, 620) << QSize(800, 620)
+                                                 << QRect(1920, 0, 1920, 1080) << QPoint(2805, 0);
+    QTest::newRow("larger than the screen") << lesson << QSize(2000, 1200) << wide << QPoint(0, 0);
+}
+
+void TestPlatform::besidePosition()
+{
+    QFETCH(QRect, other);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, expected);
+    QCOMPARE(BesidePosition(other, frame, screen), expected);
 }
 
 void TestPlatform::glyphBackgroundIsBottomLeftColour()

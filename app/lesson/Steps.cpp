@@ -149,4 +149,5 @@ void TForm1::DoStep()
     }
     if (Auto)
         Timer1.SetEnabled(true);
+    emit StepDone();
 }

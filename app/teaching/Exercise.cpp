@@ -4,11 +4,14 @@
 #include "platform/ControlColor.h"
 #include "platform/input/KeyPreview.h"
 #include "platform/input/PressWatcher.h"
+#include "platform/input/WindowShortcut.h"
 #include "teaching/BarCorner.h"
+#include "teaching/RunHistory.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <set>
 
 namespace
 {
@@ -24,7 +27,7 @@ constexpr int endLine = 18;
 class Exercise::Round : public QObject
 {
 public:
-    Round(TForm1& form, BarCorner& bar);
+    Round(TForm1& form, BarCorner& bar, const RunHistory& history);
     ~Round() override;
 
     bool Flashing() const { return wrongFlash_.isActive(); }
@@ -39,11 +42,14 @@ private:
 
     TForm1& form_;
     BarCorner& bar_;
+    const RunHistory& history_;
     PressWatcher presses_;
     KeyPreview keys_;
     QTimer wrongFlash_;
     int right_ = 0;
     int predictions_ = 0;
+    // The numbers of the run's steps answered so far.
+    std::set<int> answered_;
     int highlighted_ = 0;
     // A line number being typed, until Enter predicts it or Escape drops it.
     QString typed_;
@@ -54,13 +60,13 @@ private:
     QString descriptionBeforeVerdict_;
 };
 
-Exercise::Round::Round(TForm1& form, BarCorner& bar)
-    : form_(form), bar_(bar), presses_(*this,
-                                       [this](QWidget& line) {
-                                           for (int k = 1; k <= 18; ++k)
-                                               if (form_.codem[k] == &line)
-                                                   PredictLine(k);
-                                       }),
+Exercise::Round::Round(TForm1& form, BarCorner& bar, const RunHistory& history)
+    : form_(form), bar_(bar), history_(history), presses_(*this,
+                                                          [this](QWidget& line) {
+                                                              for (int k = 1; k <= 18; ++k)
+                                                                  if (form_.codem[k] == &line)
+                                                                      PredictLine(k);
+                                                          }),
       keys_(form, [this](const QKeyEvent& key) { return TakeKey(key); })
 {
     for (int k = 1; k <= 18; ++k)
@@ -71,6 +77,7 @@ Exercise::Round::Round(TForm1& form, BarCorner& bar)
     // A new run starts a new score.
     Bind(&form, &TForm1::RunBegun, this, [this] {
         right_ = predictions_ = 0;
+        answered_.clear();
         ShowScore();
     });
     connect(&form, &TForm1::LineHighlighted, this, &Round::ListingRepainted);
@@ -87,17 +94,20 @@ Exercise::Round::~Round()
 }
 
 // Only while a run waits for Next: the prediction is that Next, and the line the step
-// highlights is the answer.
+// highlights is the answer. Every guess gets its verdict; only a step's first one counts.
 void Exercise::Round::PredictLine(int LineNo)
 {
     if (!form_.bbNext->isEnabled())
         return;
+    const int step = history_.Steps() + 1;
     form_.bbNextClick(nullptr);
     const bool right = LineNo == (highlighted_ != 0 ? highlighted_ : endLine);
-    ++predictions_;
-    if (right) {
-        ++right_;
-    } else {
+    if (answered_.insert(step).second) {
+        ++predictions_;
+        if (right)
+            ++right_;
+    }
+    if (!right) {
         SetColor(*form_.codem[LineNo], clLightRed);
         wrongLine_ = LineNo;
         wrongFlash_.start();
@@ -175,14 +185,12 @@ void Exercise::Round::ShowScore()
     bar_.Show(BarCorner::Place::Score, font, text);
 }
 
-Exercise::Exercise(TForm1& form, BarCorner& bar) : form_(form), bar_(bar)
+Exercise::Exercise(TForm1& form, BarCorner& bar, const RunHistory& history)
+    : form_(form), bar_(bar), history_(history)
 {
-    aPredict.setObjectName(QStringLiteral("aPredict"));
-    aPredict.setShortcut(QKeySequence(Qt::Key_F9));
-    aPredict.setShortcutContext(Qt::WindowShortcut);
+    AddWindowShortcut(form, aPredict, QStringLiteral("aPredict"), Qt::Key_F9);
     // One switch per press, however long the key is held.
     aPredict.setAutoRepeat(false);
-    form.addAction(&aPredict);
     Bind(&aPredict, &QAction::triggered, this, [this] { aPredictExecute(&aPredict); });
 }
 
@@ -193,7 +201,7 @@ void Exercise::aPredictExecute(QObject*)
     if (round_)
         round_.reset();
     else
-        round_ = std::make_unique<Round>(form_, bar_);
+        round_ = std::make_unique<Round>(form_, bar_, history_);
 }
 
 bool Exercise::Flashing() const

@@ -5,17 +5,19 @@
 #include <memory>
 
 class BarCorner;
+class RunHistory;
 class TForm1;
 
 // The exercise mode, switched by F9: during a run stepped by hand, pupils predict the line
 // that the next step executes, by clicking it in the listing or by typing its number and
 // Enter; the prediction performs the step, as Next does, and the bottom bar keeps the
-// score of the run. Off at start; while off, nothing of it runs.
+// score of the run. A step done again after the run stepped back counts no more: its
+// first answer stands. Off at start; while off, nothing of it runs.
 class Exercise : public QObject
 {
     Q_OBJECT
 public:
-    Exercise(TForm1& form, BarCorner& bar);
+    Exercise(TForm1& form, BarCorner& bar, const RunHistory& history);
     ~Exercise() override;
 
     QAction aPredict;
@@ -31,6 +33,7 @@ private:
 
     TForm1& form_;
     BarCorner& bar_;
+    const RunHistory& history_;
     // The mode while it is on, with all its state; switching off deletes it.
     std::unique_ptr<Round> round_;
 };

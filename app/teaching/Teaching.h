@@ -1,21 +1,28 @@
 #pragma once
 
+#include "platform/TextClipboard.h"
 #include "teaching/BarCorner.h"
 #include "teaching/ChosenValues.h"
 #include "teaching/Exercise.h"
+#include "teaching/RunHistory.h"
+#include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
 
+class RunDraws;
 class TForm1;
 
-// The teaching additions to the lesson window, each off until its key switches it on; while
-// off, the window is exactly the lesson's own. Made once the window is built, with the
-// random source the window draws from, and destroyed before the window.
+// The teaching additions to the lesson window, each unseen until its key is pressed; while
+// unused, the window is exactly the lesson's own. Made once the window is built, with the
+// random sources the window draws from, and destroyed before the window.
 class Teaching
 {
 public:
-    Teaching(TForm1& form, ChosenValues& values);
+    Teaching(TForm1& form, ChosenValues& values, RunDraws& draws,
+             TextClipboard& clipboard = SystemClipboard());
 
     BarCorner bar;
     ValuesChoice values;
+    RunHistory history;
     Exercise exercise;
+    TraceTable trace;
 };

@@ -1,6 +1,7 @@
 #include "teaching/ValuesChoice.h"
 #include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/input/WindowShortcut.h"
 #include "teaching/BarCorner.h"
 #include "teaching/ValuesDialog.h"
 
@@ -32,10 +33,7 @@ private:
 ValuesChoice::ValuesChoice(TForm1& form, BarCorner& bar, ChosenValues& values)
     : form_(form), bar_(bar), values_(values)
 {
-    aValues.setObjectName(QStringLiteral("aValues"));
-    aValues.setShortcut(QKeySequence(Qt::Key_F2));
-    aValues.setShortcutContext(Qt::WindowShortcut);
-    form.addAction(&aValues);
+    AddWindowShortcut(form, aValues, QStringLiteral("aValues"), Qt::Key_F2);
     Bind(&aValues, &QAction::triggered, this, [this] { aValuesExecute(&aValues); });
 }
 

@@ -59,6 +59,26 @@ start_session_bus() {
     helper_pids+=("${lines[1]}")
 }
 
+# A real window manager on the display: openbox, which frames windows, says how through
+# _NET_FRAME_EXTENTS, and gives the keyboard to a new window unless it asks not to.
+start_window_manager() {
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    # Now and then openbox cannot open a display that has only just come up: it tries again.
+    local openbox
+    for _ in 1 2 3; do
+        openbox --sm-disable >"$work/openbox.log" 2>&1 &
+        openbox=$!
+        helper_pids+=("$openbox")
+        for _ in $(seq 50); do
+            wm_running && break
+            kill -0 "$openbox" 2>/dev/null || break
+            sleep 0.1
+        done
+        wm_running && break
+    done
+    wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
 # Starts the program with the arguments given and sets `window` to its window's id, with
 # the keyboard focus in it.
 start_lesson() {

@@ -3,20 +3,7 @@
 # _NET_FRAME_EXTENTS), the window stands centred on the desktop with its frame.
 source "$(dirname "$0")/lib.sh"
 start_display
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# Now and then openbox cannot open a display that has only just come up: it tries again.
-for _ in 1 2 3; do
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    openbox=$!
-    helper_pids+=("$openbox")
-    for _ in $(seq 50); do
-        wm_running && break
-        kill -0 "$openbox" 2>/dev/null || break
-        sleep 0.1
-    done
-    wm_running && break
-done
-wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_window_manager
 start_lesson
 
 # The frame as the window manager gives it: the client's place less the frame's extents.

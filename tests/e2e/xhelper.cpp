@@ -25,8 +25,8 @@ namespace
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: xhelper close|title WINDOW | pixel WINDOW X Y | darkest WINDOW "
-                         "X Y W H | group | lock-group N | ctrl-key CODE\n");
+    std::fprintf(stderr, "usage: xhelper close|title|picture WINDOW | pixel WINDOW X Y | darkest "
+                         "WINDOW X Y W H | group | lock-group N | ctrl-key CODE\n");
     return 2;
 }
 
@@ -110,6 +110,28 @@ int Darkest(Display* display, Window window, int x, int y, unsigned width, unsig
     return 0;
 }
 
+// A fingerprint of the window's whole picture: equal pictures print equal numbers.
+int Picture(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return 1;
+    XImage* image =
+        Grab(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height));
+    if (!image)
+        return 1;
+    // FNV-1a over the pixels.
+    unsigned long long hash = 14695981039346656037ull;
+    for (int row = 0; row < attributes.height; ++row)
+        for (int column = 0; column < attributes.width; ++column) {
+            hash ^= XGetPixel(image, column, row);
+            hash *= 1099511628211ull;
+        }
+    std::printf("%dx%d %016llx\n", attributes.width, attributes.height, hash);
+    XDestroyImage(image);
+    return 0;
+}
+
 int Group(Display* display)
 {
     XkbStateRec state;
@@ -160,6 +182,8 @@ int main(int argc, char* argv[])
         result = CtrlKey(display, unsigned(number(2)));
     else if (command == "close" && argc == 3)
         result = Close(display, Window(number(2)));
+    else if (command == "picture" && argc == 3)
+        result = Picture(display, Window(number(2)));
     else if (command == "title" && argc == 3)
         result = Title(display, Window(number(2)));
     else if (command == "pixel" && argc == 5)

@@ -215,10 +215,21 @@ void LessonModel::Stop()
     look_.xBack = look_.imaxBack = Rest();
     Enter(RunState::Idle);
     look_.screen << QStringLiteral("Программа закончена...");
+    Stopped();
+}
+
+void LessonModel::Restore(const Moment& moment)
+{
+    look_ = moment.look;
+    m_ = moment.m;
+    x_ = moment.x;
+    imax_ = moment.imax;
+    stepsInRun_ = moment.stepsInRun;
 }
 
 void LessonModel::Highlight(int line)
 {
+    lastLine_ = line;
     look_.lineBack.fill(white);
     look_.lineBack[std::size_t(line - 1)] = yellow;
 }
@@ -252,6 +263,7 @@ void LessonModel::Step()
 {
     const int step = look_.nextStep;
     ++stepsInRun_;
+    lastPrinted_.clear();
     int next = step + 1;
     switch (step) {
     case 0:
@@ -284,6 +296,7 @@ void LessonModel::Step()
         break;
     case 5: {
         const QString value = QString::number(m_[std::size_t(x_)]).rightJustified(5, u' ');
+        lastPrinted_ = value;
         if (look_.screen.isEmpty())
             look_.screen << value;
         else
@@ -340,8 +353,9 @@ void LessonModel::Step()
         if (step == 13)
             LoopLines(0, 0);
         look_.xBack = Rest();
-        look_.screen << (step == 13 ? QStringLiteral("Максимум = %1").arg(m_[std::size_t(imax_)])
-                                    : QStringLiteral("Его индекс = %1").arg(imax_));
+        lastPrinted_ = step == 13 ? QStringLiteral("Максимум = %1").arg(m_[std::size_t(imax_)])
+                                  : QStringLiteral("Его индекс = %1").arg(imax_);
+        look_.screen << lastPrinted_;
         break;
     case 15:
         Stop();
@@ -353,4 +367,5 @@ void LessonModel::Step()
     look_.nextStep = next;
     if (look_.autoRun)
         look_.timer = true;
+    Stepped();
 }

@@ -68,8 +68,23 @@ protected:
     void Step();
     // The value that step 2 writes into m[index]: the random values in turn.
     virtual int Draw(int index);
+    // After a step that the run goes on from, and after the run's end.
+    virtual void Stepped() {}
+    virtual void Stopped() {}
+
+    // The run at a moment: what shows and what the lesson program holds.
+    struct Moment {
+        Look look;
+        std::array<int, 6> m;
+        int x, imax, stepsInRun;
+    };
+    Moment Save() const { return {look_, m_, x_, imax_, stepsInRun_}; }
+    void Restore(const Moment& moment);
 
     Look look_;
+    // Of the last step: the line it highlighted and the text it printed.
+    int lastLine_ = 0;
+    QString lastPrinted_;
 
 private:
     void Enter(RunState state);

@@ -18,6 +18,9 @@ public:
         return value;
     }
 
+    // How often Random has been called.
+    qsizetype Calls() const { return next_; }
+
 private:
     QList<int> values_;
     qsizetype next_ = 0;

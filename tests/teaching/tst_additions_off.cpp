@@ -3,6 +3,7 @@
 #include "SequenceRandom.h"
 #include "TestMain.h"
 #include "Unit1.h"
+#include "teaching/RunDraws.h"
 #include "teaching/Teaching.h"
 
 #include <QAccessible>
@@ -50,10 +51,11 @@ Seen Look(int steps, bool withAdditions)
 {
     SequenceRandom random({3, 5, 2, 4, 5});
     ChosenValues values(random);
-    TForm1 form(withAdditions ? static_cast<RandomGenerator&>(values) : random);
+    RunDraws draws(values);
+    TForm1 form(withAdditions ? static_cast<RandomGenerator&>(draws) : random);
     std::unique_ptr<Teaching> teaching;
     if (withAdditions)
-        teaching = std::make_unique<Teaching>(form, values);
+        teaching = std::make_unique<Teaching>(form, values, draws);
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return {};

@@ -78,6 +78,9 @@ private slots:
     void typedLineNumber_data();
     void typedLineNumber();
     void switchedOffAfterAGuessRestoresTheLine();
+    void stepDoneAgainCountsOnce_data();
+    void stepDoneAgainCountsOnce();
+    void stepFirstAnsweredAfterStepBackCounts();
 
 private:
     void PressF9() { Press(Qt::Key_F9); }
@@ -295,7 +298,7 @@ void TestExercise::scaledWindowKeepsTheCorner()
     QFETCH(int, textHeight);
     teaching_.reset();
     ScaleControls(*form_, textHeight, 13);
-    teaching_ = std::make_unique<Teaching>(*form_, *values_);
+    teaching_ = std::make_unique<Teaching>(*form_, *values_, *draws_, clipboard_);
     const QRect credit = form_->Label9->geometry();
 
     PressF9();
@@ -356,6 +359,48 @@ void TestExercise::switchedOffAfterAGuessRestoresTheLine()
     PressF9();
     QCOMPARE(Description(form_->codem[8]), QStringLiteral("выполняется"));
     QCOMPARE(BarText(*form_), barCredit);
+}
+
+// After Start line 6 is lit, and the next step lights line 7. The guess at a step done
+// again after F4 gets its verdict, and the score keeps the first answer.
+void TestExercise::stepDoneAgainCountsOnce_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("again");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("right, then wrong") << 7 << 9 << "Прогноз: 1 из 1";
+    QTest::newRow("wrong, then right") << 9 << 7 << "Прогноз: 0 из 1";
+    QTest::newRow("right twice") << 7 << 7 << "Прогноз: 1 из 1";
+}
+
+void TestExercise::stepDoneAgainCountsOnce()
+{
+    QFETCH(int, first);
+    QFETCH(int, again);
+    QFETCH(QString, score);
+    PressF9();
+    form_->bbStartClick(nullptr);
+    ClickLine(first);
+    Press(Qt::Key_F4);
+    QCOMPARE(Color(*form_->codem[6]), ToQColor(clYellow));
+    ClickLine(again);
+    QCOMPARE(Note(*form_)->text(), score);
+    QCOMPARE(Color(*form_->codem[7]), ToQColor(clYellow));
+    QCOMPARE(Color(*form_->codem[again]) == lightRed, again != 7);
+    QCOMPARE(Description(form_->codem[again]),
+             again == 7 ? QStringLiteral("верно") : QStringLiteral("неверно"));
+}
+
+// A step done before the mode was on has no answer yet: done again, its guess counts.
+void TestExercise::stepFirstAnsweredAfterStepBackCounts()
+{
+    form_->bbStartClick(nullptr);
+    form_->bbNextClick(nullptr);
+    form_->bbNextClick(nullptr);
+    PressF9();
+    Press(Qt::Key_F4);
+    ClickLine(8);
+    QCOMPARE(Note(*form_)->text(), QStringLiteral("Прогноз: 1 из 1"));
 }
 
 LESSON_TEST_MAIN(TestExercise)

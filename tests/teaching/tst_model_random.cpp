@@ -1,15 +1,19 @@
 // Long random sequences of user events against the reference model: clicks on every
 // button, enabled or not; the keys of the key table and their modified forms; timer
 // ticks; copies; the exercise mode's F9, clicks on every listing line, line numbers typed
-// and Enter or Escape, and the end of a wrong guess's flash. After every event the window
-// must look as the model says.
+// and Enter or Escape, and the end of a wrong guess's flash; F2's values; F4's step back;
+// F3's trace table and its close button. After every event the window, and the trace
+// table once it exists, must look as the model says.
 //   LESSON_SOAK_EVENTS=N  events per seed (default 3000)
 //   LESSON_SOAK_SEEDS=N   seeds, counted from 1 (default 3)
+#include "RecordingClipboard.h"
 #include "SequenceRandom.h"
 #include "TeachingModel.h"
 #include "TestMain.h"
 #include "Unit1.h"
+#include "teaching/RunDraws.h"
 #include "teaching/Teaching.h"
+#include "teaching/TraceWindow.h"
 #include "teaching/ValuesDialog.h"
 
 #include <QComboBox>
@@ -31,7 +35,10 @@ enum class Kind {
     FlashEnd,
     Typed,
     Dropped,
-    Values
+    Values,
+    StepBack,
+    Trace,
+    CloseTrace
 };
 
 struct Event {
@@ -64,21 +71,15 @@ struct Event {
         case Kind::Values:
             return button == 0 ? QStringLiteral("F2, random values")
                                : QStringLiteral("F2, ready case %1").arg(button);
+        case Kind::StepBack:
+            return QStringLiteral("F4");
+        case Kind::Trace:
+            return QStringLiteral("F3");
+        case Kind::CloseTrace:
+            return QStringLiteral("close the trace table");
         }
         return {};
     }
-};
-
-class CountingClipboard final : public TextClipboard
-{
-public:
-    void SetAsText(const QString& text) override
-    {
-        ++copies;
-        last = text;
-    }
-    int copies = 0;
-    QString last;
 };
 
 const QList<int> values{4, 2, 5, 5, 3, 2, 3, 4, 5, 2, 2, 3};
@@ -86,7 +87,7 @@ const QList<int> values{4, 2, 5, 5, 3, 2, 3, 4, 5, 2, 2, 3};
 std::vector<Event> RandomEvents(unsigned seed, int count)
 {
     std::mt19937 engine(seed);
-    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5, 3, 25, 5, 15, 3, 4});
+    std::discrete_distribution<int> kinds({30, 15, 5, 45, 5, 3, 25, 5, 15, 3, 4, 20, 2, 1});
     std::uniform_int_distribution<int> buttons(0, 4), lines(1, 18);
     std::uniform_int_distribution<int> cases(0, int(ReadyCases().size()));
     std::vector<Event> events;
@@ -105,15 +106,40 @@ std::vector<Event> RandomEvents(unsigned seed, int count)
 
 const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F8, Qt::Key_F6, Qt::Key_F7};
 
+// How the trace table differs from the model's, once F3 has made it; empty if not at all.
+QString TraceDifferences(const TraceWindow* window, const TeachingModel& model)
+{
+    if (!window)
+        return model.traceOpen() ? QStringLiteral("F3 made no trace table") : QString();
+    if (window->isVisible() != model.traceOpen())
+        return QStringLiteral("trace table shown: expected %1").arg(model.traceOpen());
+    const TraceModel& table = window->model;
+    if (table.rowCount() != int(model.trace().size()))
+        return QStringLiteral("trace rows: expected %1, got %2")
+            .arg(model.trace().size())
+            .arg(table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells << table.index(row, column).data().toString();
+        if (cells != model.trace()[std::size_t(row)])
+            return QStringLiteral("trace row %1: expected [%2], got [%3]")
+                .arg(row + 1)
+                .arg(model.trace()[std::size_t(row)].join(u'|'), cells.join(u'|'));
+    }
+    return {};
+}
+
 // Replays `events` on a fresh window and model; the index of the first event after which
 // they differ, with the differences, or -1.
 std::pair<int, QString> Replay(const std::vector<Event>& events)
 {
     SequenceRandom random(values);
-    CountingClipboard clipboard;
+    RecordingClipboard clipboard;
     ChosenValues chosen(random);
-    TForm1 form(chosen, clipboard);
-    Teaching teaching(form, chosen);
+    RunDraws draws(chosen);
+    TForm1 form(draws, clipboard);
+    Teaching teaching(form, chosen, draws);
     // The test delivers the ticks; the real timer must not step on its own.
     QObject::disconnect(&form.Timer1, &Timer::OnTimer, &form, nullptr);
     form.show();
@@ -193,14 +219,30 @@ std::pair<int, QString> Replay(const std::vector<Event>& events)
             model.ChooseValues(chosenValues);
             break;
         }
+        case Kind::StepBack:
+            QTest::keyClick(focused, Qt::Key_F4);
+            model.StepBack();
+            break;
+        case Kind::Trace:
+            QTest::keyClick(focused, Qt::Key_F3);
+            model.OpenTrace();
+            break;
+        case Kind::CloseTrace:
+            if (TraceWindow* trace = teaching.trace.Window())
+                trace->close();
+            model.CloseTrace();
+            break;
         }
         const Look actual = Observe(form);
         if (!(actual == model.look()))
             return {int(i), Differences(model.look(), actual)};
-        if (clipboard.copies != copies || (copies > 0 && clipboard.last.size() != 357))
-            return {
-                int(i),
-                QStringLiteral("copies: expected %1, got %2").arg(copies).arg(clipboard.copies)};
+        if (clipboard.copies.size() != copies ||
+            (copies > 0 && clipboard.copies.last().size() != 357))
+            return {int(i), QStringLiteral("copies: expected %1, got %2")
+                                .arg(copies)
+                                .arg(clipboard.copies.size())};
+        if (const QString why = TraceDifferences(teaching.trace.Window(), model); !why.isEmpty())
+            return {int(i), why};
     }
     return {-1, QString()};
 }

@@ -70,3 +70,22 @@ void CentreOnDesktop(QWidget& window)
     window.winId();
     new CentreWithFrame(window, *window.windowHandle());
 }
+
+QPoint BesidePosition(const QRect& other, QSize frame, const QRect& screen)
+{
+    const bool rightFits = other.right() + 1 + frame.width() <= screen.right() + 1;
+    const bool leftFits = other.left() - frame.width() >= screen.left();
+    const int left = !rightFits && leftFits ? other.left() - frame.width() : other.right() + 1;
+    const QPoint farthest(std::max(screen.left(), screen.right() + 1 - frame.width()),
+                          std::max(screen.top(), screen.bottom() + 1 - frame.height()));
+    return {std::clamp(left, screen.left(), farthest.x()),
+            std::clamp(other.top(), screen.top(), farthest.y())};
+}
+
+void PlaceBeside(QWidget& window, const QWidget& other)
+{
+    const QRect beside = other.frameGeometry();
+    // The window has no frame before it is shown: the other's stands for it.
+    const QSize frame = window.size() + beside.size() - other.size();
+    window.move(BesidePosition(beside, frame, other.screen()->availableGeometry()));
+}

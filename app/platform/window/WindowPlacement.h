@@ -13,3 +13,12 @@ QPoint DesktopCentred(QSize frame, const QRect& desktop);
 // call it before the window is first shown. Once a window manager has framed the window,
 // it is centred once more with its frame.
 void CentreOnDesktop(QWidget& window);
+
+// Where a frame of `frame` size stands beside the frame `other` and level with its top: on
+// its right where `screen` has room, else on its left; where neither side has room, as far
+// right as the screen allows. Never off the screen.
+QPoint BesidePosition(const QRect& other, QSize frame, const QRect& screen);
+
+// Moves a window, frame included, beside `other`, as BesidePosition places it on the
+// other's screen. Call it before the window is first shown.
+void PlaceBeside(QWidget& window, const QWidget& other);

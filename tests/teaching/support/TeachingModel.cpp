@@ -14,6 +14,8 @@ void TeachingModel::Click(Button button)
 {
     if ((button == Button::Start || button == Button::Auto) && Enabled(button)) {
         right_ = predictions_ = 0;
+        answered_.clear();
+        drawn_.fill(std::nullopt);
         ShowBar();
     }
     LessonModel::Click(button);
@@ -25,26 +27,31 @@ void TeachingModel::SwitchExercise()
     FlashEnds();
     predicting_ = !predicting_;
     right_ = predictions_ = 0;
+    answered_.clear();
     typed_.clear();
     ShowBar();
 }
 
 // Only in the stepping state: the click performs the next step, and is right when that
-// step lit the clicked line, or, for the step that ends the run, when it is line 18.
+// step lit the clicked line, or, for the step that ends the run, when it is line 18. It
+// counts unless the step was answered before it was taken back.
 void TeachingModel::ClickLine(int line)
 {
     if (!predicting_ || !Enabled(Button::Next))
         return;
+    const bool counts = answered_.insert(int(history_.size()) + 1).second;
     Step();
     int lit = 18;
     for (int k = 1; k <= 18; ++k)
         if (look_.lineBack[std::size_t(k - 1)] == yellow)
             lit = k;
-    ++predictions_;
+    if (counts) {
+        ++predictions_;
+        if (line == lit)
+            ++right_;
+    }
     flashing_ = 0;
-    if (line == lit) {
-        ++right_;
-    } else {
+    if (line != lit) {
         look_.lineBack[std::size_t(line - 1)] = lightRed;
         flashing_ = line;
     }
@@ -96,7 +103,42 @@ void TeachingModel::ChooseValues(const std::optional<std::array<int, 5>>& values
 
 int TeachingModel::Draw(int index)
 {
-    return chosen_ ? (*chosen_)[std::size_t(index - 1)] : LessonModel::Draw(index);
+    std::optional<int>& drawn = drawn_[std::size_t(index - 1)];
+    if (!drawn)
+        drawn = chosen_ ? (*chosen_)[std::size_t(index - 1)] : LessonModel::Draw(index);
+    return *drawn;
+}
+
+void TeachingModel::Stepped()
+{
+    history_.push_back(Save());
+    QStringList row = {QString::number(history_.size()), QString::number(lastLine_), look_.xText};
+    for (const QString& cell : look_.cellText)
+        row << cell;
+    trace_.push_back(row << look_.imaxText << lastPrinted_);
+}
+
+void TeachingModel::Stopped()
+{
+    history_.clear();
+    trace_.clear();
+}
+
+// Only in the stepping state, and not before the run's first step: the window shows the
+// moment of the step before, the run's state and the bar as they are.
+void TeachingModel::StepBack()
+{
+    if (!Enabled(Button::Next) || history_.size() < 2)
+        return;
+    history_.pop_back();
+    trace_.pop_back();
+    const Look now = look_;
+    Restore(history_.back());
+    look_.buttons = now.buttons;
+    look_.autoRun = now.autoRun;
+    look_.timer = now.timer;
+    look_.bar = now.bar;
+    flashing_ = 0;
 }
 
 // The chosen values left of the score; the credit when neither shows.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QPointer>
+
+class RunHistory;
+class TextClipboard;
+class TForm1;
+class TraceWindow;
+
+// The trace table, on F3: its window is made by the first F3 and placed beside the lesson;
+// closing it only hides it, and F3 brings it back where it was. Until then, nothing of it
+// runs.
+class TraceTable : public QObject
+{
+    Q_OBJECT
+public:
+    TraceTable(TForm1& form, RunHistory& history, TextClipboard& clipboard);
+    ~TraceTable() override;
+
+    QAction aTrace;
+    void aTraceExecute(QObject* Sender);
+
+    // The window once F3 has made it.
+    TraceWindow* Window() const;
+
+private:
+    TForm1& form_;
+    RunHistory& history_;
+    TextClipboard& clipboard_;
+    QPointer<TraceWindow> window_;
+};
