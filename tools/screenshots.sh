@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real window under Xvfb: idle, in the middle of
-# the search loop, a wrong prediction in the exercise mode, the values dialog, and the
-# listing at 200 %. Needs ImageMagick's import and convert, and openbox.
+# the search loop, a wrong prediction in the exercise mode, the values dialog, the trace
+# table beside the window, and the listing at 200 %. Needs ImageMagick's import and convert, and openbox.
 # Usage: tools/screenshots.sh [build/bin/lesson]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" 2>/dev/
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 start() {
-    XDG_RUNTIME_DIR=$work/runtime "$lesson" &
+    XDG_RUNTIME_DIR=$work/runtime "$lesson" "$@" &
     app=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
     xdotool windowfocus --sync "$window"
@@ -55,6 +55,18 @@ xdotool key Down Down
 sleep 0.3
 import -window root "$work/dialog.png"
 convert "$work/dialog.png" -trim +repage docs/values-dialog.png
+kill "$app"
+wait "$app" || true
+
+# The trace table on F3 in the search loop, beside the window moved to the screen's left.
+start --values 3,5,2,5,4
+xdotool windowmove --sync "$window" 0 40
+xdotool key F5
+for _ in $(seq 26); do xdotool key F8; sleep 0.05; done
+xdotool key F3
+sleep 1
+import -window root "$work/trace.png"
+convert "$work/trace.png" -trim +repage docs/trace-table.png
 kill "$app" "$openbox"
 wait "$app" || true
 

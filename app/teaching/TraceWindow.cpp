@@ -28,7 +28,9 @@ TraceWindow::TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipb
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() * 3 / 2);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The captions are wider than any value below them: the columns are sized to them once,
+    // the printed text's column takes the rest.
+    table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

@@ -171,14 +171,16 @@ def check_copy(browser, address):
     browser.call("Browser.grantPermissions", origin=address.rstrip("/"),
                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
     browser.evaluate("navigator.clipboard.writeText('before')", wait=True)
-    # F3 first: the browser's find must not take the keyboard.
-    browser.key("F3")
     browser.key("c", ctrl=True)
+    text = clipboard(browser, LISTING)
+    ok("Ctrl+C puts the listing on the clipboard, %d characters" % len(text))
+
+
+def clipboard(browser, expected):
     for _ in range(50):
         text = browser.evaluate("navigator.clipboard.readText()", wait=True)
-        if text == LISTING:
-            ok("Ctrl+C puts the listing on the clipboard, %d characters, after F3" % len(text))
-            return
+        if text == expected:
+            return text
         time.sleep(0.1)
     fail("the clipboard holds %r" % text)
 
@@ -229,6 +231,34 @@ def check_exercise(browser):
     if bar(Window(browser.screenshot())) != bar(before):
         fail("F9 again did not bring the credit back")
     ok("the exercise mode: F9, a typed prediction, F9 again")
+
+
+def check_history_and_trace(browser):
+    """F4 steps back; F3 shows the trace table, not the browser's find, and the lesson
+    keeps the keyboard."""
+    browser.key("F5")
+    for _ in range(3):
+        browser.key("F8")
+    time.sleep(0.3)
+    before = browser.screenshot()
+    if Window(before).highlighted() != 7:
+        fail("four steps do not end on line 7")
+    browser.key("F4")
+    time.sleep(0.3)
+    if Window(browser.screenshot()).highlighted() != 8:
+        fail("F4 did not take the run back to line 8")
+    browser.key("F8")
+    browser.key("F3")
+    time.sleep(0.5)
+    shown = browser.screenshot()
+    window = Window(before)
+    outside = [(x, y) for x in range(0, shown.size[0], 8) for y in range(0, shown.size[1], 8)
+               if not window.left <= x < window.left + window.width]
+    if all(shown.getpixel(point) == before.getpixel(point) for point in outside):
+        fail("F3 showed no trace table beside the window")
+    browser.key("c", ctrl=True)
+    clipboard(browser, LISTING)
+    ok("F4 steps back; F3 shows the trace table, and Ctrl+C still copies the listing")
 
 
 def check_fit(address):
@@ -283,6 +313,7 @@ def main():
             check_copy(browser, address)
             check_auto_and_pause(browser)
             check_exercise(browser)
+            check_history_and_trace(browser)
             check_bad_parameter(browser, address)
         finally:
             browser.close()
