@@ -25,8 +25,12 @@ void TraceTable::aTraceExecute(QObject*)
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
         PlaceBeside(*window_, form_);
     }
+    const bool lessonActive = form_.isActiveWindow();
     window_->show();
     window_->raise();
+    // Where the platform activates every window shown (the browser), the lesson asks back.
+    if (lessonActive)
+        form_.activateWindow();
 }
 
 TraceWindow* TraceTable::Window() const

@@ -219,6 +219,8 @@ void TestTrace::closingChangesNothing()
 {
     TraceWindow& trace = OpenTrace();
     QVERIFY(QTest::qWaitForWindowExposed(&trace));
+    // F3 leaves the keyboard with the lesson.
+    QTRY_COMPARE(QApplication::activeWindow(), form_.get());
     Press(Qt::Key_F5);
     Press(Qt::Key_F8);
     const QPoint place = trace.pos();
