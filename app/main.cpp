@@ -15,6 +15,10 @@ int main(int argc, char* argv[])
         WriteText(command.error ? stderr : stdout, command.text);
         return *command.exitCode;
     }
+    // The enlargement asked for takes effect as QT_SCALE_FACTOR does, read when the
+    // application starts.
+    if (command.scale)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*command.scale));
     Application application(argc, argv);
     QIcon icon;
     for (int size : {16, 24, 32, 48})

@@ -7,6 +7,8 @@ function(lesson_web_site target folder)
     set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
     set(WEB_MODULE ${target})
     configure_file(${PROJECT_SOURCE_DIR}/resources/web/index.html.in ${folder}/index.html @ONLY)
+    # The version, for whoever keeps the site up to date.
+    file(WRITE ${folder}/version.txt "${PROJECT_VERSION}\n")
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/licences
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:${target}>/${target}.js

@@ -14,7 +14,7 @@ fail() {
 id=org.stepbystep.Lesson
 
 desktop-file-validate "$source_dir/resources/desktop/$id.desktop"
-appstreamcli validate --no-net "$source_dir/resources/desktop/$id.metainfo.xml" >"$work/appstream" ||
+appstreamcli validate --no-net "$build/$id.metainfo.xml" >"$work/appstream" ||
     fail "appstream: $(cat "$work/appstream")"
 
 cmake --install "$build" --prefix "$work/usr" >/dev/null

@@ -1,4 +1,5 @@
 #include "teaching/CommandLine.h"
+#include "Version.h"
 
 #include <QCommandLineParser>
 
@@ -6,17 +7,22 @@ namespace
 {
 
 const QString help = QStringLiteral(
-    "Использование: lesson [--values A,B,C,D,E]\n"
+    "Использование: lesson [--values A,B,C,D,E] [--scale F]\n"
     "Пошаговое выполнение программы: ввод и вывод массива, поиск максимального значения и "
     "его индекса.\n"
     "\n"
     "  --values A,B,C,D,E  значения m[1]…m[5] (каждое 2, 3, 4 или 5) для всех запусков\n"
     "                      вместо случайных, например --values 3,5,2,5,4\n"
+    "  --scale F           окно крупнее в F раз (от 1 до 4), например --scale 2 для\n"
+    "                      проектора\n"
+    "  --version           версия программы\n"
     "  -h, --help          эта справка\n");
+
+constexpr double largestScale = 4;
 
 CommandLine Mistake(const QString& what)
 {
-    return {std::nullopt, 2, QStringLiteral("lesson: %1\n").arg(what), true};
+    return {std::nullopt, std::nullopt, 2, QStringLiteral("lesson: %1\n").arg(what), true};
 }
 
 } // namespace
@@ -27,9 +33,11 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption valuesOption(QStringLiteral("values"), QString(),
                                           QStringLiteral("A,B,C,D,E"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("F"));
+    const QCommandLineOption versionOption(QStringLiteral("version"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOption(valuesOption);
-    parser.addOption(helpOption);
+    for (const QCommandLineOption& option : {valuesOption, scaleOption, versionOption, helpOption})
+        parser.addOption(option);
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
@@ -41,6 +49,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         if (parser.errorText().contains(QStringLiteral("values")))
             return Mistake(QStringLiteral("после --values нужны пять значений через запятую, "
                                           "например --values 3,5,2,5,4"));
+        if (parser.errorText().contains(QStringLiteral("scale")))
+            return Mistake(QStringLiteral("после --scale нужно число от 1 до 4, например "
+                                          "--scale 2"));
         return Mistake(QStringLiteral("неверный параметр (%1); lesson --help перечисляет "
                                       "параметры")
                            .arg(parser.errorText()));
@@ -49,13 +60,26 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return Mistake(QStringLiteral("лишний аргумент «%1»; lesson --help перечисляет параметры")
                            .arg(parser.positionalArguments().first()));
     if (parser.isSet(helpOption))
-        return {std::nullopt, 0, help, false};
+        return {std::nullopt, std::nullopt, 0, help, false};
+    if (parser.isSet(versionOption))
+        return {std::nullopt, std::nullopt, 0, QStringLiteral("lesson %1\n").arg(lessonVersion),
+                false};
     CommandLine command;
     if (parser.isSet(valuesOption)) {
         const auto parsed = ParseValues(parser.value(valuesOption));
         if (const QString* mistake = std::get_if<QString>(&parsed))
             return Mistake(QStringLiteral("--values: %1").arg(*mistake));
         command.values = std::get<FiveValues>(parsed);
+    }
+    if (parser.isSet(scaleOption)) {
+        const QString text = parser.value(scaleOption);
+        bool number = false;
+        const double scale = text.toDouble(&number);
+        if (!number)
+            return Mistake(QStringLiteral("--scale: «%1» — не число").arg(text));
+        if (!(scale >= 1 && scale <= largestScale))
+            return Mistake(QStringLiteral("--scale: %1 вне пределов от 1 до 4").arg(text));
+        command.scale = scale;
     }
     return command;
 }

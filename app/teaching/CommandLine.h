@@ -10,6 +10,8 @@
 // print instead of opening the window and the exit code to end with.
 struct CommandLine {
     std::optional<FiveValues> values;
+    // The window's enlargement, as QT_SCALE_FACTOR sets it, 1 to 4.
+    std::optional<double> scale;
 
     std::optional<int> exitCode;
     QString text;

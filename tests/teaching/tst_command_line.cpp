@@ -1,8 +1,10 @@
-// The command line that sets a whole lab to one lesson: lesson --values 3,5,2,5,4.
+// The command line that sets a whole lab to one lesson, lesson --values 3,5,2,5,4, and a
+// projector to a larger window, lesson --scale 2.
 #include "TestMain.h"
 #include "teaching/CommandLine.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 Q_DECLARE_METATYPE(FiveValues)
 
@@ -16,19 +18,32 @@ private slots:
     void badArguments();
     void programEndsOnAMistakeWithoutAWindow();
     void helpListsTheOptions();
+    void versionIsPrinted();
 };
 
 void TestCommandLine::goodArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<std::optional<FiveValues>>("values");
-    QTest::newRow("none: random values") << QStringList{} << std::optional<FiveValues>();
-    QTest::newRow("--values A,B,C,D,E")
-        << QStringList{"--values", "3,5,2,5,4"} << std::optional(FiveValues{3, 5, 2, 5, 4});
-    QTest::newRow("--values=A,B,C,D,E")
-        << QStringList{"--values=2,2,2,2,5"} << std::optional(FiveValues{2, 2, 2, 2, 5});
+    QTest::addColumn<std::optional<double>>("scale");
+    const std::optional<FiveValues> random;
+    const std::optional<double> unscaled;
+    QTest::newRow("none: random values") << QStringList{} << random << unscaled;
+    QTest::newRow("--values A,B,C,D,E") << QStringList{"--values", "3,5,2,5,4"}
+                                        << std::optional(FiveValues{3, 5, 2, 5, 4}) << unscaled;
+    QTest::newRow("--values=A,B,C,D,E") << QStringList{"--values=2,2,2,2,5"}
+                                        << std::optional(FiveValues{2, 2, 2, 2, 5}) << unscaled;
     QTest::newRow("blanks after the commas")
-        << QStringList{"--values", "5, 4, 3, 3, 2"} << std::optional(FiveValues{5, 4, 3, 3, 2});
+        << QStringList{"--values", "5, 4, 3, 3, 2"} << std::optional(FiveValues{5, 4, 3, 3, 2})
+        << unscaled;
+    QTest::newRow("--scale 2") << QStringList{"--scale", "2"} << random << std::optional(2.0);
+    QTest::newRow("--scale 1.5 and values")
+        << QStringList{"--scale=1.5", "--values", "3,5,2,5,4"}
+        << std::optional(FiveValues{3, 5, 2, 5, 4}) << std::optional(1.5);
+    QTest::newRow("--scale 1, the smallest")
+        << QStringList{"--scale", "1"} << random << std::optional(1.0);
+    QTest::newRow("--scale 4, the largest")
+        << QStringList{"--scale", "4"} << random << std::optional(4.0);
 }
 
 void TestCommandLine::goodArguments()
@@ -36,8 +51,10 @@ void TestCommandLine::goodArguments()
     QFETCH(QStringList, arguments);
     QFETCH(std::optional<FiveValues>, values);
     const CommandLine command = ReadCommandLine(QStringList{"lesson"} + arguments);
+    QFETCH(std::optional<double>, scale);
     QCOMPARE(command.exitCode, std::nullopt);
     QCOMPARE(command.values, values);
+    QCOMPARE(command.scale, scale);
 }
 
 void TestCommandLine::badArguments_data()
@@ -69,6 +86,17 @@ void TestCommandLine::badArguments_data()
     QTest::newRow("an unknown option") << QStringList{"--value", "3,5,2,5,4"}
                                        << "lesson: неизвестный параметр «--value»; lesson "
                                           "--help перечисляет параметры\n";
+    QTest::newRow("scale below 1")
+        << QStringList{"--scale", "0.5"} << "lesson: --scale: 0.5 вне пределов от 1 до 4\n";
+    QTest::newRow("scale above 4")
+        << QStringList{"--scale", "5"} << "lesson: --scale: 5 вне пределов от 1 до 4\n";
+    QTest::newRow("scale not a number")
+        << QStringList{"--scale", "big"} << "lesson: --scale: «big» — не число\n";
+    QTest::newRow("scale not a finite number")
+        << QStringList{"--scale", "nan"} << "lesson: --scale: nan вне пределов от 1 до 4\n";
+    QTest::newRow("no scale") << QStringList{"--scale"}
+                              << "lesson: после --scale нужно число от 1 до 4, например "
+                                 "--scale 2\n";
     QTest::newRow("an argument of none") << QStringList{"3,5,2,5,4"}
                                          << "lesson: лишний аргумент «3,5,2,5,4»; lesson --help "
                                             "перечисляет параметры\n";
@@ -83,6 +111,7 @@ void TestCommandLine::badArguments()
     QVERIFY(command.error);
     QCOMPARE(command.text, message);
     QCOMPARE(command.values, std::nullopt);
+    QCOMPARE(command.scale, std::nullopt);
 }
 
 // The real program: the message on standard error, exit code 2, and no window at all,
@@ -114,8 +143,21 @@ void TestCommandLine::helpListsTheOptions()
     QCOMPARE(command.exitCode, std::optional(0));
     QVERIFY(!command.error);
     QVERIFY(command.text.contains(QStringLiteral("--values A,B,C,D,E")));
-    QVERIFY(command.text.contains(QStringLiteral("--help")));
+    for (const char* option : {"--values A,B,C,D,E", "--scale F", "--version", "--help"})
+        QVERIFY2(command.text.contains(QString::fromUtf8(option)), option);
     QCOMPARE(ReadCommandLine({"lesson", "-h"}).text, command.text);
+}
+
+// The number itself is checked against the packages' by tests/version.sh.
+void TestCommandLine::versionIsPrinted()
+{
+    const CommandLine command = ReadCommandLine({"lesson", "--version"});
+    QCOMPARE(command.exitCode, std::optional(0));
+    QVERIFY(!command.error);
+    QVERIFY2(QRegularExpression(QStringLiteral("^lesson \\d+(\\.\\d+){1,3}\n$"))
+                 .match(command.text)
+                 .hasMatch(),
+             qPrintable(command.text));
 }
 
 LESSON_TEST_MAIN(TestCommandLine)

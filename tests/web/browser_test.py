@@ -153,6 +153,19 @@ def check_run_by_keys(browser, address):
        % len(expected))
 
 
+def check_version(browser):
+    """The page and its version.txt name the version that the program built here prints."""
+    lesson = os.path.join(os.path.dirname(MODEL_TRACE), "lesson")
+    printed = subprocess.run([lesson, "--version"], capture_output=True, text=True,
+                             check=True).stdout.split()[-1]
+    page = browser.evaluate("document.querySelector('meta[name=version]').content")
+    shown = browser.evaluate("document.getElementById('version').textContent")
+    listed = browser.evaluate("fetch('version.txt').then(answer => answer.text())", wait=True)
+    if (page, shown, listed) != (printed, "Версия " + printed, printed + "\n"):
+        fail("the site names %r, %r and %r, the program %s" % (page, shown, listed, printed))
+    ok("the page and version.txt name version " + printed)
+
+
 def check_screen_reader(browser):
     """What a screen reader finds on the page: Qt's browser platform exposes none of the
     window's parts, so the lesson is one application element that names itself and its
@@ -310,6 +323,7 @@ def main():
         try:
             check_run_by_keys(browser, address)
             check_screen_reader(browser)
+            check_version(browser)
             check_copy(browser, address)
             check_auto_and_pause(browser)
             check_exercise(browser)
