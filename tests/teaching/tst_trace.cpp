@@ -209,9 +209,14 @@ void TestTrace::screenReaderWalksTheTable()
         QCOMPARE(cell->rowIndex(), expected.row);
         QCOMPARE(table->cellAt(expected.row, expected.column)->text(QAccessible::Name),
                  expected.text);
+        // The caption's interface is made for the caller, who has it deleted.
         const QList<QAccessibleInterface*> captions = cell->columnHeaderCells();
+        const QString caption =
+            captions.value(0) ? captions[0]->text(QAccessible::Name) : QString();
+        for (QAccessibleInterface* made : captions)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
         QCOMPARE(captions.size(), 1);
-        QCOMPARE(captions.first()->text(QAccessible::Name), QString::fromUtf8(expected.caption));
+        QCOMPARE(caption, QString::fromUtf8(expected.caption));
     }
 }
 
