@@ -30,7 +30,7 @@ names_version() {
         fail "the manifest does not name $expected"
     grep -qF "<release version=\"$expected\"" "$folder/$id.metainfo.xml" ||
         fail "the AppStream release is not $expected"
-    grep -qF "lesson $expected for 64-bit Windows" "$folder/windows-package-readme.txt" ||
+    grep -qF "Массив по шагам $expected для 64-разрядной Windows" "$folder/windows-package-readme.txt" ||
         fail "the Windows README does not name $expected"
     grep -qF "\"lesson $expected\"" <(sed 's/.*= "\(.*\)";/"lesson \1"/' "$folder/app/Version.h") ||
         fail "Version.h does not name $expected"

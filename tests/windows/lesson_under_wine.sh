@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real lesson.exe under Wine on a private Xvfb display (no window manager, so the X
-# window is exactly the client area): its title and size, a run by keys, Ctrl+C onto the
+# window is exactly the client area): placed once, centred with its frame, its title and
+# size, a run by keys, Ctrl+C onto the
 # Windows clipboard and on to X, the clipboard held by another program, and Alt+F4.
 # Arguments: lesson.exe, clipboard_tool.exe. WINEPREFIX names the prepared prefix.
 source "$(dirname "$0")/lib.sh"
@@ -10,7 +11,27 @@ clipboard_tool=$2
 windows_path() { winepath -w "$1" 2>/dev/null; }
 
 start_display
+# Every placement of a window on the display, from its mapping on, as the X server reports it.
+xev -root -event substructure >"$work/events" 2>/dev/null &
+helper_pids+=("$!")
 start_wine_lesson
+sleep 1
+# Where it stood when it was mapped, and wherever it went afterwards.
+placements=$(awk -v id="$(printf '0x%x' "$window")" '
+    /^[A-Za-z]/ { type = $1 }
+    index($0, "window " id ", (") {
+        match($0, /\([-0-9]+,[-0-9]+\)/); place = substr($0, RSTART + 1, RLENGTH - 2)
+        if (mapped) print place }
+    type == "MapNotify" && index($0, "window " id ",") { mapped = 1; print place }' "$work/events")
+now=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}')
+[[ $(sort -u <<<"$placements") == "$now" ]] ||
+    fail "the window moved by itself after it was shown: $(echo $placements) then $now"
+IFS=, read -r x y <<<"$now"
+# Centred with its frame on the 1280 × 1024 screen: across, the frame's sides are alike;
+# down, the title bar above the client area is taller than the border below it.
+((x == (1280 - 885) / 2 || x == (1280 - 885 + 1) / 2)) || fail "not centred across: x = $x"
+below=$((y - (1024 - 593) / 2))
+((below > 5 && below < 40)) || fail "not centred with its frame: the client area is at y = $y"
 
 title="Ввод и вывод одномерного массива, поиск максимального значения и его индекса в  массиве"
 shown=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')

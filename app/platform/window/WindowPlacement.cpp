@@ -66,9 +66,17 @@ void CentreOnDesktop(QWidget& window)
 {
     // Placed before the native window exists, so that the window system is told from the
     // start that the position is the frame's.
-    window.move(DesktopCentred(window.frameGeometry().size(), window.screen()->virtualGeometry()));
+    const QRect desktop = window.screen()->virtualGeometry();
+    window.move(DesktopCentred(window.frameGeometry().size(), desktop));
     window.winId();
-    new CentreWithFrame(window, *window.windowHandle());
+    QWindow& handle = *window.windowHandle();
+    // Where the native window knows its frame before it is shown (Windows), it is centred
+    // with it once, now; elsewhere the window manager's frame is awaited.
+    const QMargins frame = handle.frameMargins();
+    if (frame.isNull())
+        new CentreWithFrame(window, handle);
+    else
+        window.move(DesktopCentred(window.size().grownBy(frame), desktop));
 }
 
 QPoint BesidePosition(const QRect& other, QSize frame, const QRect& screen)

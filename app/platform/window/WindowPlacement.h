@@ -10,8 +10,9 @@ class QWidget;
 QPoint DesktopCentred(QSize frame, const QRect& desktop);
 
 // Moves a window, frame included, to the centre of the desktop that spans all screens;
-// call it before the window is first shown. Once a window manager has framed the window,
-// it is centred once more with its frame.
+// call it before the window is first shown. Where the frame is known before the window is
+// shown, it is centred with it at once and never moves again; else, once a window manager
+// has framed the window, it is centred once more with its frame.
 void CentreOnDesktop(QWidget& window);
 
 // Where a frame of `frame` size stands beside the frame `other` and level with its top: on
