@@ -32,7 +32,7 @@ names_version() {
         fail "the AppStream release is not $expected"
     grep -qF "Массив по шагам $expected для 64-разрядной Windows" "$folder/windows-package-readme.txt" ||
         fail "the Windows README does not name $expected"
-    grep -qF "\"lesson $expected\"" <(sed 's/.*= "\(.*\)";/"lesson \1"/' "$folder/app/Version.h") ||
+    grep -qF "lessonVersion[] = \"$expected\";" "$folder/app/Version.h" ||
         fail "Version.h does not name $expected"
     grep -qF "set(CPACK_PACKAGE_VERSION \"$expected\")" "$folder/CPackConfig.cmake" ||
         fail "the packages are not named $expected"
