@@ -4,13 +4,12 @@
 # the lesson does at start-up beyond the floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/e2e/display.sh
 work=$(mktemp -d)
-Xvfb -displayfd 3 -br -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb; rm -rf "$work"' EXIT
-while [[ ! -s $work/display ]]; do sleep 0.1; done
-until DISPLAY=":$(cat "$work/display")" xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
+xvfb_pid=
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work" 1280x1024x24 -br
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR=$work/runtime
+export XDG_RUNTIME_DIR=$work/runtime
 build/bin/bench_startup "${1:-15}"
 echo "reproduce: bench/startup.sh ${1:-15}"

@@ -21,19 +21,18 @@ chroot "$root" apt-get update -qq
 chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$(basename "$deb")" >/dev/null 2>&1
 echo "installed: $(chroot "$root" dpkg-query -W -f='${Package} ${Version}' lesson)"
 
+source tests/e2e/display.sh
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
+xvfb_pid=
 mkdir -p "$root/tmp/.X11-unix"
 cleanup() {
     umount "$root/tmp/.X11-unix" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-while [[ ! -s $work/display ]]; do sleep 0.1; done
+start_xvfb "$work" 1280x1024x24
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-export DISPLAY=":$(cat "$work/display")"
 
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 mkdir -p -m 700 "$root/tmp/runtime"

@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lesson=${1:-build/bin/lesson}
+source tests/e2e/display.sh
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+app= xvfb_pid=
+trap 'kill $app $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work" 2048x1536x24
 start() {
     XDG_RUNTIME_DIR=$work/runtime "$lesson" "$@" &
     app=$!
@@ -17,10 +18,6 @@ start() {
     xdotool windowfocus --sync "$window"
     sleep 0.5
 }
-app=
-while [[ ! -s $work/display ]]; do sleep 0.1; done
-until DISPLAY=":$(cat "$work/display")" xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 mkdir -m 700 "$work/runtime"
 start
 import -window "$window" docs/idle.png

@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests: a private X display, the real program on it, and
 # teardown of both by process id. Arguments: the program, then the xhelper tool.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
 lesson=$1
 xhelper=$2
@@ -32,20 +33,9 @@ fail() {
     exit 1
 }
 
+# The test's display, 1280 × 1024 unless a screen is given (WIDTHxHEIGHTxDEPTH).
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [[ -s $work/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(cat "$work/display")"
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    xdpyinfo >/dev/null 2>&1 || fail "the display does not answer"
+    start_xvfb "$work" "${1:-1280x1024x24}" || exit 1
     start_session_bus
 }
 
