@@ -94,6 +94,25 @@ expect() {
 
 pixel() { "$xhelper" pixel "$window" "$1" "$2"; }
 
+# A fingerprint of the window's whole picture, and the same once the picture has settled:
+# unchanged over half a second (six looks 0.1 s apart), within ten seconds.
+picture() { "$xhelper" picture "$window"; }
+settled_picture() {
+    local last now unchanged=0
+    last=$(picture) || fail "the window cannot be read back whole"
+    for _ in $(seq 100); do
+        sleep 0.1
+        now=$(picture) || fail "the window cannot be read back whole"
+        if [[ $now != "$last" ]]; then
+            last=$now unchanged=0
+        elif ((++unchanged == 5)); then
+            echo "$now"
+            return 0
+        fi
+    done
+    fail "the window's picture did not settle in ten seconds"
+}
+
 # Whether a button shows its caption in black (enabled) or greyed.
 button_state() {
     local darkest

@@ -9,14 +9,11 @@ start_display
 start_window_manager
 start_lesson --values 3,5,2,4,5
 
-picture() { "$xhelper" picture "$window"; }
-
 xdotool key F5
 for _ in $(seq 8); do xdotool key F8; sleep 0.05; done
 # The ninth step writes m[4] on line 8.
 expect FFFF00 line_colour 8
-sleep 0.5
-after_nine=$(picture)
+after_nine=$(settled_picture)
 # Back to the eighth step, the loop's head, and to the seventh, the write of m[3].
 xdotool key F4
 expect FFFF00 line_colour 7

@@ -3,24 +3,23 @@
 # shows exactly what QT_SCALE_FACTOR=2 shows (the buttons' double-size pictures among
 # it, as tst_projector checks for the variable).
 source "$(dirname "$0")/../../e2e/lib.sh"
-start_display
+# A screen that holds the whole window, so that its picture can be read back.
+start_display 1920x1200x24
 
-# The window's size and the fingerprint of its picture at rest.
+# The fingerprint of the window's picture at rest, with its size, once it is drawn: line 6
+# white at twice its place.
 seen() {
-    local geometry
-    geometry=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-    echo "$geometry $("$xhelper" picture "$window")"
+    expect FFFFFF pixel 12 $((2 * (26 + 30 * 4 + 10)))
+    settled_picture
 }
 
 start_lesson --scale 2
-sleep 0.5
 by_option=$(seen)
 [[ $by_option == "1770x1186 "* ]] || fail "at --scale 2 the window is ${by_option%% *}"
 close_and_check_exit
 rm -rf "$work/runtime"
 
 QT_SCALE_FACTOR=2 start_lesson
-sleep 0.5
 by_variable=$(seen)
 [[ $by_option == "$by_variable" ]] || fail "--scale 2 shows $by_option, QT_SCALE_FACTOR=2 $by_variable"
 close_and_check_exit
