@@ -153,10 +153,20 @@ close_and_check_exit() {
 # registry end with it; away from the test's output, which they would otherwise hold
 # open; and off the X display, since programs find the bus through the session bus, and
 # with the launcher on the display the program now and then could not connect to it.
+# Its socket goes into a runtime folder of the test's own: by default every launcher of
+# the machine uses ~/.cache/at-spi/bus, and one test's teardown took away another's bus.
 # The program is told that a screen reader listens.
 start_accessibility_bus() {
-    env -u DISPLAY setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    mkdir -m 700 "$work/accessibility"
+    XDG_RUNTIME_DIR=$work/accessibility env -u DISPLAY setsid \
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     helper_pids+=("-$!")
+    local _
+    for _ in $(seq 100); do
+        [[ -S $work/accessibility/at-spi/bus ]] && break
+        sleep 0.1
+    done
+    [[ -S $work/accessibility/at-spi/bus ]] || fail "the accessibility bus did not start"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
