@@ -7,6 +7,9 @@
 #include "teaching/Teaching.h"
 
 #include <QIcon>
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -32,6 +35,15 @@ int main(int argc, char* argv[])
     TForm1 Form1(draws);
     Teaching teaching(Form1, values, draws);
     teaching.values.Choose(command.values);
+#ifdef Q_OS_WASM
+    // The page notes each line highlighted, on its own clock, as the step is done: the
+    // browser's tests time the automatic run by it, not by when a screenshot sees it.
+    QObject::connect(&Form1, &TForm1::LineHighlighted, [](int LineNo) {
+        const emscripten::val note = emscripten::val::global("lineHighlighted");
+        if (!note.isUndefined())
+            note(LineNo);
+    });
+#endif
     CentreOnDesktop(Form1);
     // A window of its own size, also where the platform shows windows full screen (the
     // browser).

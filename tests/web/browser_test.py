@@ -1,5 +1,6 @@
 """The lesson in a browser: the site of build-web/site served on 127.0.0.1 and driven in
-Debian's headless Chromium over the DevTools protocol, read off screenshots of the page.
+Debian's headless Chromium over the DevTools protocol, read off screenshots of the page and,
+for the automatic run's timing, off the page's record of the lines the program highlights.
 
   browser_test.py SITE MODEL_TRACE
 SITE is build-web/site; MODEL_TRACE the reference model's run (build/bin/model_trace).
@@ -109,6 +110,19 @@ class Window:
                 "lines": self.screen_lines()}
 
 
+def until(browser, shows, what, seconds=10):
+    """The first screenshot for which `shows` holds, taken within `seconds`; fails with
+    `what` after that."""
+    deadline = time.time() + seconds
+    while True:
+        image = browser.screenshot()
+        if shows(image):
+            return image
+        if time.time() > deadline:
+            fail(what)
+        time.sleep(0.05)
+
+
 def model(values):
     trace = subprocess.run([MODEL_TRACE, values], capture_output=True, text=True, check=True)
     return [json.loads(line) for line in trace.stdout.splitlines()]
@@ -199,27 +213,32 @@ def clipboard(browser, expected):
 
 
 def check_auto_and_pause(browser):
+    """Auto's steps, timed by the page's clock where the program highlights each line (the
+    page notes them), so that a screenshot taken late on a busy machine moves none."""
+    began = browser.evaluate("performance.now()")
+    done = "highlights.filter(step => step.time > %r)" % began
     browser.key("F7")
-    changes, last, began = [], None, time.time()
-    while time.time() - began < 4.6:
-        line = Window(browser.screenshot()).highlighted()
-        if line != last:
-            changes.append(time.time())
-            last = line
-    gaps = [b - a for a, b in zip(changes, changes[1:])]
-    if len(gaps) < 3 or any(abs(gap - 1.0) > 0.25 for gap in gaps):
-        fail("Auto stepped at %s seconds" % ["%.2f" % gap for gap in gaps])
-    ok("Auto steps once a second: %s" % ", ".join("%.2f s" % gap for gap in gaps))
+    browser.wait_for(done + ".length >= 5", 15)
     window = Window(browser.screenshot())
     x, y, w, h = BUTTONS[4]
     browser.click(window.left + x + w // 2, window.top + y + h // 2)
-    time.sleep(0.3)
-    if Window(browser.screenshot()).buttons() != [False, True, True, False, True]:
-        fail("Pause did not stop the automatic run")
+    until(browser, lambda image: Window(image).buttons() == [False, True, True, False, True],
+          "Pause did not stop the automatic run")
+    steps = browser.evaluate(done)
+    lines = [step["line"] for step in steps]
+    expected = [state["line"] for state in model("3,5,2,5,4")][:len(lines)]
+    if lines != expected:
+        fail("Auto highlighted the lines %s, the model %s" % (lines, expected))
+    gaps = [(b["time"] - a["time"]) / 1000 for a, b in zip(steps, steps[1:])]
+    if any(abs(gap - 1.0) > 0.25 for gap in gaps):
+        fail("Auto stepped at %s seconds" % ["%.3f" % gap for gap in gaps])
+    until(browser, lambda image: Window(image).highlighted() == lines[-1],
+          "the window does not show line %d, Auto's last step" % lines[-1])
+    ok("Auto steps once a second, lines %s: %s"
+       % (" ".join(map(str, lines)), ", ".join("%.3f s" % gap for gap in gaps)))
     browser.key("F6")
-    time.sleep(0.3)
-    if Window(browser.screenshot()).state()["buttons"] != [True, False, False, True, False]:
-        fail("F6 did not stop the run")
+    until(browser, lambda image: Window(image).buttons() == [True, False, False, True, False],
+          "F6 did not stop the run")
     ok("Pause stops the automatic run for Next, and F6 ends it")
 
 
@@ -229,20 +248,16 @@ def check_exercise(browser):
     bar = lambda window: [window.pixel(corner[0] + i, corner[1] + j)
                           for i in range(0, corner[2], 2) for j in range(0, corner[3], 2)]
     browser.key("F9")
-    time.sleep(0.3)
-    if bar(Window(browser.screenshot())) == bar(before):
-        fail("F9 did not show the score")
+    until(browser, lambda image: bar(Window(image)) != bar(before), "F9 did not show the score")
     browser.key("F5")
     browser.key("7")
     browser.key("Enter")
-    time.sleep(0.3)
-    if Window(browser.screenshot()).highlighted() != 7:
-        fail("the typed prediction of line 7 did not perform the step")
+    until(browser, lambda image: Window(image).highlighted() == 7,
+          "the typed prediction of line 7 did not perform the step")
     browser.key("F6")
     browser.key("F9")
-    time.sleep(0.3)
-    if bar(Window(browser.screenshot())) != bar(before):
-        fail("F9 again did not bring the credit back")
+    until(browser, lambda image: bar(Window(image)) == bar(before),
+          "F9 again did not bring the credit back")
     ok("the exercise mode: F9, a typed prediction, F9 again")
 
 
@@ -252,23 +267,19 @@ def check_history_and_trace(browser):
     browser.key("F5")
     for _ in range(3):
         browser.key("F8")
-    time.sleep(0.3)
-    before = browser.screenshot()
-    if Window(before).highlighted() != 7:
-        fail("four steps do not end on line 7")
+    before = until(browser, lambda image: Window(image).highlighted() == 7,
+                   "four steps do not end on line 7")
+    window = Window(before)
     browser.key("F4")
-    time.sleep(0.3)
-    if Window(browser.screenshot()).highlighted() != 8:
-        fail("F4 did not take the run back to line 8")
+    until(browser, lambda image: Window(image).highlighted() == 8,
+          "F4 did not take the run back to line 8")
     browser.key("F8")
     browser.key("F3")
-    time.sleep(0.5)
-    shown = browser.screenshot()
-    window = Window(before)
-    outside = [(x, y) for x in range(0, shown.size[0], 8) for y in range(0, shown.size[1], 8)
+    outside = [(x, y) for x in range(0, before.size[0], 8) for y in range(0, before.size[1], 8)
                if not window.left <= x < window.left + window.width]
-    if all(shown.getpixel(point) == before.getpixel(point) for point in outside):
-        fail("F3 showed no trace table beside the window")
+    until(browser, lambda shown: any(shown.getpixel(point) != before.getpixel(point)
+                                     for point in outside),
+          "F3 showed no trace table beside the window")
     browser.key("c", ctrl=True)
     clipboard(browser, LISTING)
     ok("F4 steps back; F3 shows the trace table, and Ctrl+C still copies the listing")
