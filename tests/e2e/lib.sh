@@ -32,8 +32,9 @@ fail() {
     exit 1
 }
 
+# A display of 1280 x 1024, or of the size given ("1366x768x24").
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break
@@ -79,6 +80,41 @@ start_window_manager() {
     wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
+# A taskbar of HEIGHT pixels along the screen's bottom, which the window manager keeps out
+# of the desktop's work area; waits until it does. Now and then openbox, just started, leaves
+# the first one out: it is made again.
+start_taskbar() {
+    local screen_height panel
+    screen_height=$(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[2] }')
+    work_height() { xprop -root _NET_WORKAREA | awk -F '[=,] *' '{ print $5 }'; }
+    for _ in 1 2 3; do
+        "$xhelper" panel "$1" &
+        panel=$!
+        helper_pids+=("$panel")
+        for _ in $(seq 50); do
+            (($(work_height) == screen_height - $1)) && return 0
+            sleep 0.1
+        done
+        kill "$panel"
+    done
+    fail "the window manager left the taskbar in the work area: $(xprop -root _NET_WORKAREA)"
+}
+
+# A window's client area on the screen, "X Y WIDTH HEIGHT", and its frame as the window
+# manager draws it around it.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+frame_geometry() {
+    local x y width height left=0 right=0 top=0 bottom=0
+    read -r x y width height <<<"$(client_geometry "$1")"
+    if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; then
+        read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/^[^=]*= //; s/,//g')
+    fi
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
 # Starts the program with the arguments given and sets `window` to its window's id, with
 # the keyboard focus in it.
 start_lesson() {
@@ -103,6 +139,24 @@ expect() {
 }
 
 pixel() { "$xhelper" pixel "$window" "$1" "$2"; }
+
+# The fingerprint of the window's whole picture once it has settled: the same for half a
+# second, within ten.
+settled_picture() {
+    local last now same=0
+    last=$("$xhelper" picture "$window")
+    for _ in $(seq 100); do
+        sleep 0.1
+        now=$("$xhelper" picture "$window")
+        if [[ $now != "$last" ]]; then
+            last=$now same=0
+        elif ((++same == 5)); then
+            echo "$now"
+            return 0
+        fi
+    done
+    fail "the window's picture did not settle in ten seconds"
+}
 
 # Whether a button shows its caption in black (enabled) or greyed.
 button_state() {
