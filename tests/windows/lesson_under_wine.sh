@@ -2,7 +2,8 @@
 # The real lesson.exe under Wine on a private Xvfb display (no window manager, so the X
 # window is exactly the client area): placed once, centred with its frame, its title and
 # size, a run by keys, Ctrl+C onto the Windows clipboard and on to X, the clipboard held by
-# another program, F1's help, and Alt+F4; then lesson.exe --scale fit.
+# another program, F1's help, the trace table's width, and Alt+F4; then lesson.exe --scale
+# fit.
 # Arguments: lesson.exe, clipboard_tool.exe. WINEPREFIX names the prepared prefix.
 source "$(dirname "$0")/lib.sh"
 clipboard_tool=$2
@@ -111,6 +112,16 @@ expect "$help" xdotool getwindowfocus
 xdotool key F1
 help_shown() { xdotool search --onlyvisible --name "^Справка$" >/dev/null && echo shown || echo closed; }
 expect closed help_shown
+expect "$window" xdotool getwindowfocus
+
+# F3: the trace table, in Windows' own style, no wider than leaves room for it beside the
+# lesson on a 1366-pixel screen with Windows 10's frames (8 pixels a side): 449 pixels.
+xdotool key F3
+trace=$(timeout 60 xdotool search --sync --onlyvisible --name "Трассировочная таблица" |
+    head -n 1) || fail "F3 showed no trace table"
+read -r _ _ trace_width _ <<<"$(client_geometry "$trace")"
+((trace_width <= 1366 - (885 + 16) - 16)) || fail "the trace table is $trace_width pixels wide"
+echo "the trace table is $trace_width pixels wide"
 expect "$window" xdotool getwindowfocus
 close_by_alt_f4
 
