@@ -107,10 +107,11 @@ client_geometry() {
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 frame_geometry() {
-    local x y width height left=0 right=0 top=0 bottom=0
+    local x y width height extents left=0 right=0 top=0 bottom=0
     read -r x y width height <<<"$(client_geometry "$1")"
-    if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; then
-        read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/^[^=]*= //; s/,//g')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    if [[ $extents == *' = '* ]]; then
+        read -r left right top bottom <<<"$(sed 's/^[^=]*= //; s/,//g' <<<"$extents")"
     fi
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
