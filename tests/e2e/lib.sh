@@ -117,13 +117,19 @@ frame_geometry() {
 }
 
 # Starts the program with the arguments given and sets `window` to its window's id, with
-# the keyboard focus in it.
+# the keyboard focus in it. A window that goes while xdotool looks at it (--scale fit's first
+# look makes one) ends that search: it is searched again.
 start_lesson() {
     mkdir -m 700 "$work/runtime"
     XDG_RUNTIME_DIR=$work/runtime "$lesson" "$@" >"$work/stdout" 2>"$work/stderr" &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
-        fail "no window appeared"
+    window=
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || fail "no window appeared"
     xdotool windowfocus --sync "$window"
 }
 
