@@ -10,6 +10,8 @@
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
 #endif
+#include <QScreen>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -20,8 +22,10 @@ int main(int argc, char* argv[])
     }
     // The enlargement asked for takes effect as QT_SCALE_FACTOR does, read when the
     // application starts.
-    if (command.scale)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*command.scale));
+    const std::optional<double> scale =
+        command.fitScale ? std::optional(FittingScale(argc, argv)) : command.scale;
+    if (scale)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     Application application(argc, argv);
     QIcon icon;
     for (int size : {16, 24, 32, 48})
@@ -44,7 +48,9 @@ int main(int argc, char* argv[])
             note(LineNo);
     });
 #endif
-    CentreOnDesktop(Form1);
+    // On the desktop that spans all screens; fitted to its screen, on that screen's free area.
+    const QScreen& screen = *Form1.screen();
+    CentreOn(Form1, command.fitScale ? screen.availableGeometry() : screen.virtualGeometry());
     // A window of its own size, also where the platform shows windows full screen (the
     // browser).
     Form1.showNormal();

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace
@@ -57,8 +58,10 @@ private slots:
     void timerDisableCancelsTick();
     void desktopCentred_data();
     void desktopCentred();
-    void besidePosition_data();
-    void besidePosition();
+    void joinBeside_data();
+    void joinBeside();
+    void fittingScale_data();
+    void fittingScale();
     void glyphBackgroundIsBottomLeftColour();
     void clipboardErrorMessages_data();
     void clipboardErrorMessages();
@@ -221,33 +224,142 @@ void TestPlatform::desktopCentred()
     QCOMPARE(DesktopCentred(frame, desktop), expected);
 }
 
-void TestPlatform::besidePosition_data()
+namespace
 {
-    QTest::addColumn<QRect>("other");
-    QTest::addColumn<QSize>("frame");
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QPoint>("expected");
-    const QRect lesson(100, 200, 885, 620), wide(0, 0, 1920, 1040);
-    QTest::newRow("room on the right") << lesson << QSize(800, 620) << wide << QPoint(985, 200);
-    QTest::newRow("room on the left only")
-        << QRect(1000, 200, 885, 620) << QSize(800, 620) << wide << QPoint(200, 200);
-    QTest::newRow("room on neither side: as far right as it fits")
-        << QRect(200, 100, 885, 620) << QSize(800, 620) << QRect(0, 0, 1280, 1024)
-        << QPoint(480, 100);
-    QTest::newRow("taller than the room below the other's top")
-        << lesson << QSize(800, 1000) << wide << QPoint(985, 40);
-    QTest::newRow("screen right of the primary") << QRect(1920, 0, 885, 620) << QSize(800, 620)
-                                                 << QRect(1920, 0, 1920, 1080) << QPoint(2805, 0);
-    QTest::newRow("larger than the screen") << lesson << QSize(2000, 1200) << wide << QPoint(0, 0);
+
+// The lesson's client area and the frames of the lesson and of the trace table beside it,
+// as measured under Windows 10 at 100 % and under openbox.
+const QSize lessonClient(885, 593);
+const QMargins windowsFrame(8, 31, 8, 8), openboxFrame(1, 20, 1, 1);
+const QSize windowsTable(460, 632), openboxTable(443, 618);
+
+// Whether `rect` lies wholly on the screens, `screens` standing side by side at one height.
+bool OnScreens(const QRect& rect, const QList<QRect>& screens)
+{
+    for (const QPoint corner :
+         {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
+        if (std::none_of(screens.begin(), screens.end(),
+                         [&](const QRect& screen) { return screen.contains(corner); }))
+            return false;
+    return true;
 }
 
-void TestPlatform::besidePosition()
+} // namespace
+
+Q_DECLARE_METATYPE(QList<QRect>)
+
+void TestPlatform::joinBeside_data()
 {
-    QFETCH(QRect, other);
-    QFETCH(QSize, frame);
-    QFETCH(QRect, screen);
-    QFETCH(QPoint, expected);
-    QCOMPARE(BesidePosition(other, frame, screen), expected);
+    QTest::addColumn<QList<QRect>>("screens"); // the lesson's first
+    QTest::addColumn<int>("taskbar");          // high, along the bottom of the lesson's screen
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("table");
+    QTest::addColumn<QPoint>("lessonAt"); // the lesson's frame; none: as the program starts it
+    QTest::addColumn<bool>("moves");
+    const QList<QRect> projector{{0, 0, 1024, 768}}, laptop{{0, 0, 1366, 768}},
+        wide{{0, 0, 1600, 900}}, fullHd{{0, 0, 1920, 1080}};
+    QTest::newRow("1024 x 768: in front of the screen panel")
+        << projector << 40 << windowsFrame << windowsTable << QPoint() << false;
+    QTest::newRow("1024 x 768, openbox")
+        << projector << 0 << openboxFrame << openboxTable << QPoint() << false;
+    QTest::newRow("1366 x 768: the lesson moves aside")
+        << laptop << 40 << windowsFrame << windowsTable << QPoint() << true;
+    QTest::newRow("1366 x 768, openbox")
+        << laptop << 0 << openboxFrame << openboxTable << QPoint() << true;
+    QTest::newRow("1600 x 900") << wide << 40 << windowsFrame << windowsTable << QPoint() << true;
+    QTest::newRow("1920 x 1080: room on the right")
+        << fullHd << 40 << windowsFrame << windowsTable << QPoint() << false;
+    QTest::newRow("1920 x 1080, the lesson moved right: room on the left")
+        << fullHd << 40 << windowsFrame << windowsTable << QPoint(1000, 100) << false;
+    QTest::newRow("a laptop and a projector side by side: the table on the projector")
+        << QList<QRect>{{0, 0, 1366, 768}, {1366, 0, 1024, 768}} << 40 << windowsFrame
+        << windowsTable << QPoint() << false;
+    QTest::newRow("two screens of 1920 x 1080, the lesson on the first")
+        << QList<QRect>{{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}} << 40 << openboxFrame
+        << openboxTable << QPoint(500, 200) << false;
+}
+
+// Both windows wholly on screen and apart wherever the screen is at least 1366 pixels wide,
+// the lesson moved aside only as far as it must; on a smaller one the table stands in front
+// of the lesson's screen panel, off the listing and the cells.
+void TestPlatform::joinBeside()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(int, taskbar);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, table);
+    QFETCH(QPoint, lessonAt);
+    QFETCH(bool, moves);
+    QRect desktop;
+    for (const QRect& screen : screens)
+        desktop |= screen;
+    QList<QRect> available = screens;
+    available.first().adjust(0, 0, 0, -taskbar);
+    const QSize lessonFrame = lessonClient.grownBy(frame);
+    const QRect lesson(lessonAt.isNull() ? DesktopCentred(lessonFrame, desktop) : lessonAt,
+                       lessonFrame);
+    // In the lesson's client area: the listing, the cells above the screen panel, and it.
+    const QPoint client = lesson.topLeft() + QPoint(frame.left(), frame.top());
+    const QRect listing(client, QSize(433, 540)), cells(client + QPoint(433, 0), QSize(452, 311)),
+        screenPanel(client + QPoint(434, 311), QSize(450, 228));
+
+    const Joined placed = JoinBeside(lesson, table, screenPanel, available);
+    const QRect moved(placed.other, lessonFrame);
+    QCOMPARE(placed.other != lesson.topLeft(), moves);
+    QVERIFY(std::any_of(available.begin(), available.end(),
+                        [&](const QRect& screen) { return screen.contains(placed.window); }));
+    QVERIFY(OnScreens(moved, available));
+    if (screens.first().width() >= 1366) {
+        QCOMPARE(placed.window.size(), table);
+        QVERIFY(!placed.window.intersects(moved));
+        QCOMPARE(placed.window.top(), moved.top());
+    } else {
+        QCOMPARE(placed.window.topLeft(), screenPanel.topLeft());
+        QCOMPARE(placed.window.height(), screenPanel.height());
+        QVERIFY(!placed.window.intersects(listing));
+        QVERIFY(!placed.window.intersects(cells));
+    }
+    // Moved no farther than the table needs: the two stand against the screen's edge.
+    if (moves)
+        QVERIFY(placed.window.left() == available.first().left() ||
+                placed.window.right() == available.first().right());
+}
+
+void TestPlatform::fittingScale_data()
+{
+    QTest::addColumn<QSize>("available"); // the screen without its taskbar
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("800 x 600: never below the window's own size")
+        << QSize(800, 560) << windowsFrame << 1.0;
+    QTest::newRow("1024 x 768") << QSize(1024, 728) << windowsFrame << 1.13;
+    QTest::newRow("1280 x 800") << QSize(1280, 760) << windowsFrame << 1.21;
+    QTest::newRow("1280 x 800, openbox, no taskbar") << QSize(1280, 800) << openboxFrame << 1.31;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1040) << windowsFrame << 1.68;
+    QTest::newRow("1920 x 1080, openbox, no taskbar") << QSize(1920, 1080) << openboxFrame << 1.78;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2120) << windowsFrame << 3.5;
+    QTest::newRow("a portrait screen: the width decides")
+        << QSize(1080, 1880) << windowsFrame << 1.2;
+    QTest::newRow("a wall of 7680 x 4320: 4") << QSize(7680, 4280) << windowsFrame << 4.0;
+}
+
+// The factor chosen, and the window at it wholly in view with its frame, a hundredth more
+// not, its size in whole pixels rounded up.
+void TestPlatform::fittingScale()
+{
+    QFETCH(QSize, available);
+    QFETCH(QMargins, frame);
+    QFETCH(double, scale);
+    const double chosen = FittingScale(lessonClient, frame, available, 4);
+    QCOMPARE(chosen, scale);
+    auto fits = [&](double factor) {
+        return std::ceil(lessonClient.width() * factor) + frame.left() + frame.right() <=
+                   available.width() &&
+               std::ceil(lessonClient.height() * factor) + frame.top() + frame.bottom() <=
+                   available.height();
+    };
+    QVERIFY(fits(chosen) || chosen == 1);
+    QVERIFY(!fits(chosen + 0.01) || chosen == 4);
 }
 
 void TestPlatform::glyphBackgroundIsBottomLeftColour()

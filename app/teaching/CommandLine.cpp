@@ -1,13 +1,18 @@
 #include "teaching/CommandLine.h"
+#include "Unit1.h"
 #include "Version.h"
+#include "platform/window/Scaling.h"
+#include "platform/window/WindowPlacement.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 
 namespace
 {
 
 const QString help = QStringLiteral(
-    "Использование: lesson [--values A,B,C,D,E] [--scale F]\n"
+    "Использование: lesson [--values A,B,C,D,E] [--scale F|fit]\n"
     "Пошаговое выполнение программы: ввод и вывод массива, поиск максимального значения и "
     "его индекса.\n"
     "\n"
@@ -15,6 +20,7 @@ const QString help = QStringLiteral(
     "                      вместо случайных, например --values 3,5,2,5,4\n"
     "  --scale F           окно крупнее в F раз (от 1 до 4), например --scale 2 для\n"
     "                      проектора\n"
+    "  --scale fit         окно такое крупное, какое целиком помещается на экране\n"
     "  --version           версия программы\n"
     "  -h, --help          эта справка\n");
 
@@ -22,7 +28,7 @@ constexpr double largestScale = 4;
 
 CommandLine Mistake(const QString& what)
 {
-    return {std::nullopt, std::nullopt, 2, QStringLiteral("lesson: %1\n").arg(what), true};
+    return {.exitCode = 2, .text = QStringLiteral("lesson: %1\n").arg(what), .error = true};
 }
 
 } // namespace
@@ -50,8 +56,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
             return Mistake(QStringLiteral("после --values нужны пять значений через запятую, "
                                           "например --values 3,5,2,5,4"));
         if (parser.errorText().contains(QStringLiteral("scale")))
-            return Mistake(QStringLiteral("после --scale нужно число от 1 до 4, например "
-                                          "--scale 2"));
+            return Mistake(QStringLiteral("после --scale нужно число от 1 до 4 или fit, "
+                                          "например --scale 2"));
         return Mistake(QStringLiteral("неверный параметр (%1); lesson --help перечисляет "
                                       "параметры")
                            .arg(parser.errorText()));
@@ -60,10 +66,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return Mistake(QStringLiteral("лишний аргумент «%1»; lesson --help перечисляет параметры")
                            .arg(parser.positionalArguments().first()));
     if (parser.isSet(helpOption))
-        return {std::nullopt, std::nullopt, 0, help, false};
+        return {.exitCode = 0, .text = help};
     if (parser.isSet(versionOption))
-        return {std::nullopt, std::nullopt, 0, QStringLiteral("lesson %1\n").arg(lessonVersion),
-                false};
+        return {.exitCode = 0, .text = QStringLiteral("lesson %1\n").arg(lessonVersion)};
     CommandLine command;
     if (parser.isSet(valuesOption)) {
         const auto parsed = ParseValues(parser.value(valuesOption));
@@ -75,11 +80,14 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         const QString text = parser.value(scaleOption);
         bool number = false;
         const double scale = text.toDouble(&number);
-        if (!number)
+        if (text == u"fit")
+            command.fitScale = true;
+        else if (!number)
             return Mistake(QStringLiteral("--scale: «%1» — не число").arg(text));
-        if (!(scale >= 1 && scale <= largestScale))
+        else if (!(scale >= 1 && scale <= largestScale))
             return Mistake(QStringLiteral("--scale: %1 вне пределов от 1 до 4").arg(text));
-        command.scale = scale;
+        else
+            command.scale = scale;
     }
     return command;
 }
@@ -90,4 +98,18 @@ CommandLine ReadCommandLine(int argc, char* argv[])
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
     return ReadCommandLine(arguments);
+}
+
+// Qt takes the scale when the application object starts, and tells the screen's available
+// area, and on Windows the window's frame, only once one exists; an X11 window manager tells
+// the frame of a window made but not yet shown. So a first application object, ended before
+// the real one starts, makes the lesson's window unshown and measures it: its size, its
+// frame, the screen it opens on. That is simpler than asking each platform for its work
+// area and frames before Qt starts, and costs a few milliseconds, only at a projector's start.
+double FittingScale(int& argc, char* argv[])
+{
+    const QApplication look(argc, argv);
+    TForm1 window;
+    return FittingScale(window.size(), FrameMargins(window, {}),
+                        window.screen()->availableGeometry().size(), largestScale);
 }

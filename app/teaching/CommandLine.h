@@ -9,11 +9,13 @@
 // What the program is started with: its options, or, for help or a mistake, a text to
 // print instead of opening the window and the exit code to end with.
 struct CommandLine {
-    std::optional<FiveValues> values;
+    std::optional<FiveValues> values = std::nullopt;
     // The window's enlargement, as QT_SCALE_FACTOR sets it, 1 to 4.
-    std::optional<double> scale;
+    std::optional<double> scale = std::nullopt;
+    // --scale fit: the largest enlargement at which the window fits its screen (FittingScale).
+    bool fitScale = false;
 
-    std::optional<int> exitCode;
+    std::optional<int> exitCode = std::nullopt;
     QString text;
     bool error = false; // the text goes to standard error, else to standard output
 };
@@ -22,3 +24,8 @@ struct CommandLine {
 // that help or a mistake opens no display.
 CommandLine ReadCommandLine(const QStringList& arguments);
 CommandLine ReadCommandLine(int argc, char* argv[]);
+
+// The scale of --scale fit: the largest, from 1 to 4, at which the lesson's window, frame
+// included, fits the available area of the screen it opens on (taskbars left out). To be
+// called before the application object is made, with main's arguments.
+double FittingScale(int& argc, char* argv[]);

@@ -4,6 +4,7 @@
 #include "teaching/BarCorner.h"
 #include "teaching/ChosenValues.h"
 #include "teaching/Exercise.h"
+#include "teaching/KeyHelp.h"
 #include "teaching/RunHistory.h"
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
@@ -25,4 +26,5 @@ public:
     RunHistory history;
     Exercise exercise;
     TraceTable trace;
+    KeyHelp help;
 };

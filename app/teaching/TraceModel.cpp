@@ -100,6 +100,20 @@ QString TraceModel::TabSeparated() const
     return text;
 }
 
+QString TraceModel::WidestText(int column)
+{
+    switch (column) {
+    case StepColumn: // a run has at most 40 steps
+        return QStringLiteral("40");
+    case LineColumn:
+        return QStringLiteral("18");
+    case PrintedColumn:
+        return QStringLiteral("Его индекс = 5");
+    default: // a value is a digit, or "?!" before it is written
+        return QStringLiteral("?!");
+    }
+}
+
 void TraceModel::StepAdded()
 {
     beginInsertRows({}, rows_, rows_);

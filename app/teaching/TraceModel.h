@@ -23,6 +23,9 @@ public:
     // ending in CR LF.
     QString TabSeparated() const;
 
+    // The widest text that a run of the lesson puts in `column`.
+    static QString WidestText(int column);
+
 private:
     QString Text(int row, int column) const;
     QString Printed(int step) const;

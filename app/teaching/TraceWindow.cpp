@@ -5,42 +5,152 @@
 #include "platform/input/WindowShortcut.h"
 #include "teaching/RunHistory.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+
+// An array element's caption, "m[1]", as the array's name and the element's index.
+struct Element {
+    QString array, index;
+};
+
+std::optional<Element> ArrayElement(const QString& caption)
+{
+    const qsizetype open = caption.indexOf(u'[');
+    if (open <= 0 || !caption.endsWith(u']'))
+        return std::nullopt;
+    return Element{caption.left(open), caption.mid(open + 1, caption.size() - open - 2)};
+}
+
+// The captions in two lines, as a trace table in an exercise book has them: an array's name
+// once over its elements' indexes, every other caption across both lines. The elements'
+// columns need no wider than their values; a screen reader still hears "m[1]".
+class TraceHeader : public QHeaderView
+{
+public:
+    explicit TraceHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    // Beside a caption, the same with every style, so that the columns are as wide everywhere
+    // and the table keeps to the room beside the lesson on a laptop's screen.
+    static constexpr int captionMargin = 2;
+
+    // What the caption of `column` shows on its lowest line.
+    QString Shown(int column) const
+    {
+        const QString caption = Caption(column);
+        const std::optional<Element> element = ArrayElement(caption);
+        return element ? element->index : caption;
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        size.setHeight(2 * size.height());
+        return size;
+    }
+
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        const std::optional<Element> element = ArrayElement(Caption(logicalIndex));
+        if (!element) {
+            Draw(*painter, rect, rect, Caption(logicalIndex), logicalIndex);
+            return;
+        }
+        auto sameArray = [&](int column) {
+            const std::optional<Element> other = ArrayElement(Caption(column));
+            return other && other->array == element->array;
+        };
+        int first = logicalIndex, last = logicalIndex;
+        while (first > 0 && sameArray(first - 1))
+            --first;
+        while (last + 1 < count() && sameArray(last + 1))
+            ++last;
+        // Each element's column draws its part of the name over them all.
+        const int upper = rect.height() / 2, left = sectionViewportPosition(first);
+        const QRect name(left, rect.top(), sectionViewportPosition(last) + sectionSize(last) - left,
+                         upper);
+        Draw(*painter, name, rect.intersected(name), element->array, logicalIndex);
+        const QRect index = rect.adjusted(0, upper, 0, 0);
+        Draw(*painter, index, index, element->index, logicalIndex);
+    }
+
+private:
+    QString Caption(int column) const
+    {
+        return model()->headerData(column, orientation(), Qt::DisplayRole).toString();
+    }
+
+    // A caption's face over `area` with `text` centred in it, of it only what lies in `shown`.
+    void Draw(QPainter& painter, const QRect& area, const QRect& shown, const QString& text,
+              int logicalIndex) const
+    {
+        QStyleOptionHeader option;
+        initStyleOptionForIndex(&option, logicalIndex);
+        painter.save();
+        painter.setClipRect(shown);
+        option.rect = area;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
+        option.rect = area.adjusted(captionMargin, 0, -captionMargin, 0);
+        option.text = text;
+        option.textAlignment = Qt::AlignCenter;
+        style()->drawControl(QStyle::CE_HeaderLabel, &option, &painter, this);
+        painter.restore();
+    }
+};
+
+} // namespace
 
 TraceWindow::TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipboard)
-    : QWidget(&form, Qt::Window), model(history), table(new QTableView(this)), clipboard_(clipboard)
+    : QWidget(&form, Qt::Dialog), model(history), table(new QTableView(this)), clipboard_(clipboard)
 {
+    // A dialog of the lesson's, not modal: it stays in front of the lesson, also where it
+    // stands over the lesson's screen, and keeps keys of its own (a tool window would hand
+    // them to the lesson).
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(QStringLiteral("Трассировочная таблица"));
-    // The listing's type, legible across a classroom; the captions in bold.
-    QFont font = form.code1->font();
-    font.setBold(false);
+    // The lesson's captions' type, legible across a classroom and narrow enough for the
+    // table to stand beside the lesson on a laptop's screen.
+    const QFont font = form.Label6->font();
     table->setFont(font);
-    font.setBold(true);
-    table->horizontalHeader()->setFont(font);
+    auto* header = new TraceHeader(table);
+    header->setFont(font);
+    table->setHorizontalHeader(header);
     table->setAccessibleName(windowTitle());
     table->setModel(&model);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() * 3 / 2);
-    // The captions are wider than any value below them: the columns are sized to them once,
-    // the printed text's column takes the rest.
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as narrow as its caption and the widest value it will hold, with the
+    // margins the style draws them with and the grid's line; the printed text's column
+    // takes the rest.
+    const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    // Text is laid out at fractions of a pixel: a pixel less elides it.
+    const QFontMetricsF metrics(font);
+    auto textWidth = [&](const QString& text) {
+        return int(std::ceil(metrics.horizontalAdvance(text)));
+    };
+    header->setMinimumSectionSize(0);
+    for (int column = 0; column < model.columnCount(); ++column)
+        header->resizeSection(
+            column, std::max(textWidth(header->Shown(column)) + 2 * TraceHeader::captionMargin,
+                             textWidth(TraceModel::WidestText(column)) + 2 * cellMargin + 1));
+    header->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(table);
-
-    // Wide enough for the longest text the lesson prints.
-    const int printed = table->fontMetrics().horizontalAdvance(QStringLiteral("Его индекс = 5"));
-    const int last = model.columnCount() - 1;
-    resize(table->horizontalHeader()->length() - table->horizontalHeader()->sectionSize(last) +
-               printed * 5 / 4 + table->verticalScrollBar()->sizeHint().width() +
+    resize(header->length() + table->verticalScrollBar()->sizeHint().width() +
                2 * table->frameWidth(),
            form.height());
 
@@ -57,6 +167,12 @@ TraceWindow::TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipb
 void TraceWindow::aCopyTraceExecute(QObject*)
 {
     clipboard_.SetAsText(model.TabSeparated());
+}
+
+void TraceWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
 }
 
 // The current step's row stays in sight and has the keyboard's place, so that a screen

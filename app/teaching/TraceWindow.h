@@ -11,8 +11,8 @@ class TextClipboard;
 class TForm1;
 
 // "Трассировочная таблица": the trace table in a window of its own, to stand beside the
-// lesson or on a second screen. The lesson's run keys work in it as in the lesson, and
-// Ctrl+C copies the whole table.
+// lesson, in front of its screen or on a second screen. The lesson's run keys work in it as
+// in the lesson, and Ctrl+C copies the whole table.
 class TraceWindow : public QWidget
 {
     Q_OBJECT
@@ -23,6 +23,13 @@ public:
     QTableView* table = nullptr;
     QAction aCopyTrace;
     void aCopyTraceExecute(QObject* Sender);
+
+signals:
+    // The window was closed (it is only hidden).
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FollowRun();

@@ -69,14 +69,56 @@ start_window_manager() {
     wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
+# A taskbar of HEIGHT pixels along the screen's bottom, which the window manager keeps out
+# of the desktop's work area; waits until it does. Now and then openbox, just started, leaves
+# the first one out: it is made again.
+start_taskbar() {
+    local screen_height panel
+    screen_height=$(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[2] }')
+    work_height() { xprop -root _NET_WORKAREA | awk -F '[=,] *' '{ print $5 }'; }
+    for _ in 1 2 3; do
+        "$xhelper" panel "$1" &
+        panel=$!
+        helper_pids+=("$panel")
+        for _ in $(seq 50); do
+            (($(work_height) == screen_height - $1)) && return 0
+            sleep 0.1
+        done
+        kill "$panel"
+    done
+    fail "the window manager left the taskbar in the work area: $(xprop -root _NET_WORKAREA)"
+}
+
+# A window's client area on the screen, "X Y WIDTH HEIGHT", and its frame as the window
+# manager draws it around it.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+frame_geometry() {
+    local x y width height extents left=0 right=0 top=0 bottom=0
+    read -r x y width height <<<"$(client_geometry "$1")"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    if [[ $extents == *' = '* ]]; then
+        read -r left right top bottom <<<"$(sed 's/^[^=]*= //; s/,//g' <<<"$extents")"
+    fi
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
 # Starts the program with the arguments given and sets `window` to its window's id, with
-# the keyboard focus in it.
+# the keyboard focus in it. A window that goes while xdotool looks at it (--scale fit's first
+# look makes one) ends that search: it is searched again.
 start_lesson() {
     mkdir -m 700 "$work/runtime"
     XDG_RUNTIME_DIR=$work/runtime "$lesson" "$@" >"$work/stdout" 2>"$work/stderr" &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
-        fail "no window appeared"
+    window=
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || fail "no window appeared"
     xdotool windowfocus --sync "$window"
 }
 

@@ -8,6 +8,8 @@
 //   xhelper lock-group N        makes layout group N (from 0) the active one
 //   xhelper ctrl-key CODE       Ctrl and the physical key CODE, in whatever group is active
 //                               (xdotool switches to the group of the keys it sends)
+//   xhelper panel HEIGHT        a taskbar along the screen's bottom, HEIGHT pixels high, kept
+//                               out of the desktop's work area, until the process is ended
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,7 +28,7 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: xhelper close|title|picture WINDOW | pixel WINDOW X Y | darkest "
-                         "WINDOW X Y W H | group | lock-group N | ctrl-key CODE\n");
+                         "WINDOW X Y W H | group | lock-group N | ctrl-key CODE | panel HEIGHT\n");
     return 2;
 }
 
@@ -160,6 +162,30 @@ int CtrlKey(Display* display, unsigned code)
     return 0;
 }
 
+// A dock that EWMH window managers keep out of the work area, as a desktop's taskbar.
+int Panel(Display* display, int height)
+{
+    const int screen = DefaultScreen(display);
+    const int width = DisplayWidth(display, screen);
+    const Window panel = XCreateSimpleWindow(display, RootWindow(display, screen), 0,
+                                             DisplayHeight(display, screen) - height,
+                                             unsigned(width), unsigned(height), 0, 0, 0x808080);
+    const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // Left, right, top, bottom, then each side's extent: the bottom, all across.
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut),
+                    12);
+    XMapWindow(display, panel);
+    XFlush(display);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -188,6 +214,8 @@ int main(int argc, char* argv[])
         result = Title(display, Window(number(2)));
     else if (command == "pixel" && argc == 5)
         result = Pixel(display, Window(number(2)), int(number(3)), int(number(4)));
+    else if (command == "panel" && argc == 3)
+        result = Panel(display, int(number(2)));
     else if (command == "darkest" && argc == 7)
         result = Darkest(display, Window(number(2)), int(number(3)), int(number(4)),
                          unsigned(number(5)), unsigned(number(6)));

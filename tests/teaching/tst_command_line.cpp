@@ -1,5 +1,5 @@
 // The command line that sets a whole lab to one lesson, lesson --values 3,5,2,5,4, and a
-// projector to a larger window, lesson --scale 2.
+// projector to a larger window, lesson --scale 2 or as large as fits, lesson --scale fit.
 #include "TestMain.h"
 #include "teaching/CommandLine.h"
 
@@ -26,24 +26,32 @@ void TestCommandLine::goodArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<std::optional<FiveValues>>("values");
     QTest::addColumn<std::optional<double>>("scale");
+    QTest::addColumn<bool>("fit");
     const std::optional<FiveValues> random;
     const std::optional<double> unscaled;
-    QTest::newRow("none: random values") << QStringList{} << random << unscaled;
-    QTest::newRow("--values A,B,C,D,E") << QStringList{"--values", "3,5,2,5,4"}
-                                        << std::optional(FiveValues{3, 5, 2, 5, 4}) << unscaled;
-    QTest::newRow("--values=A,B,C,D,E") << QStringList{"--values=2,2,2,2,5"}
-                                        << std::optional(FiveValues{2, 2, 2, 2, 5}) << unscaled;
+    QTest::newRow("none: random values") << QStringList{} << random << unscaled << false;
+    QTest::newRow("--values A,B,C,D,E")
+        << QStringList{"--values", "3,5,2,5,4"} << std::optional(FiveValues{3, 5, 2, 5, 4})
+        << unscaled << false;
+    QTest::newRow("--values=A,B,C,D,E")
+        << QStringList{"--values=2,2,2,2,5"} << std::optional(FiveValues{2, 2, 2, 2, 5}) << unscaled
+        << false;
     QTest::newRow("blanks after the commas")
         << QStringList{"--values", "5, 4, 3, 3, 2"} << std::optional(FiveValues{5, 4, 3, 3, 2})
-        << unscaled;
-    QTest::newRow("--scale 2") << QStringList{"--scale", "2"} << random << std::optional(2.0);
+        << unscaled << false;
+    QTest::newRow("--scale 2") << QStringList{"--scale", "2"} << random << std::optional(2.0)
+                               << false;
     QTest::newRow("--scale 1.5 and values")
         << QStringList{"--scale=1.5", "--values", "3,5,2,5,4"}
-        << std::optional(FiveValues{3, 5, 2, 5, 4}) << std::optional(1.5);
+        << std::optional(FiveValues{3, 5, 2, 5, 4}) << std::optional(1.5) << false;
     QTest::newRow("--scale 1, the smallest")
-        << QStringList{"--scale", "1"} << random << std::optional(1.0);
+        << QStringList{"--scale", "1"} << random << std::optional(1.0) << false;
     QTest::newRow("--scale 4, the largest")
-        << QStringList{"--scale", "4"} << random << std::optional(4.0);
+        << QStringList{"--scale", "4"} << random << std::optional(4.0) << false;
+    QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << random << unscaled << true;
+    QTest::newRow("--scale=fit and values")
+        << QStringList{"--values", "3,5,2,5,4", "--scale=fit"}
+        << std::optional(FiveValues{3, 5, 2, 5, 4}) << unscaled << true;
 }
 
 void TestCommandLine::goodArguments()
@@ -52,9 +60,11 @@ void TestCommandLine::goodArguments()
     QFETCH(std::optional<FiveValues>, values);
     const CommandLine command = ReadCommandLine(QStringList{"lesson"} + arguments);
     QFETCH(std::optional<double>, scale);
+    QFETCH(bool, fit);
     QCOMPARE(command.exitCode, std::nullopt);
     QCOMPARE(command.values, values);
     QCOMPARE(command.scale, scale);
+    QCOMPARE(command.fitScale, fit);
 }
 
 void TestCommandLine::badArguments_data()
@@ -95,8 +105,10 @@ void TestCommandLine::badArguments_data()
     QTest::newRow("scale not a finite number")
         << QStringList{"--scale", "nan"} << "lesson: --scale: nan вне пределов от 1 до 4\n";
     QTest::newRow("no scale") << QStringList{"--scale"}
-                              << "lesson: после --scale нужно число от 1 до 4, например "
-                                 "--scale 2\n";
+                              << "lesson: после --scale нужно число от 1 до 4 или fit, "
+                                 "например --scale 2\n";
+    QTest::newRow("fit misspelt") << QStringList{"--scale", "Fit"}
+                                  << "lesson: --scale: «Fit» — не число\n";
     QTest::newRow("an argument of none") << QStringList{"3,5,2,5,4"}
                                          << "lesson: лишний аргумент «3,5,2,5,4»; lesson --help "
                                             "перечисляет параметры\n";
@@ -112,6 +124,7 @@ void TestCommandLine::badArguments()
     QCOMPARE(command.text, message);
     QCOMPARE(command.values, std::nullopt);
     QCOMPARE(command.scale, std::nullopt);
+    QVERIFY(!command.fitScale);
 }
 
 // The real program: the message on standard error, exit code 2, and no window at all,
@@ -143,7 +156,8 @@ void TestCommandLine::helpListsTheOptions()
     QCOMPARE(command.exitCode, std::optional(0));
     QVERIFY(!command.error);
     QVERIFY(command.text.contains(QStringLiteral("--values A,B,C,D,E")));
-    for (const char* option : {"--values A,B,C,D,E", "--scale F", "--version", "--help"})
+    for (const char* option :
+         {"--values A,B,C,D,E", "--scale F", "--scale fit", "--version", "--help"})
         QVERIFY2(command.text.contains(QString::fromUtf8(option)), option);
     QCOMPARE(ReadCommandLine({"lesson", "-h"}).text, command.text);
 }

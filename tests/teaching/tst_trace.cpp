@@ -1,15 +1,18 @@
-// The trace table on F3: a row per step done, following the run, in a window of its own;
+// The trace table on F3: a row per step done, following the run, in a window of its own
+// that the class sees with the whole lesson (on a screen of 1366 x 768: see CMakeLists.txt);
 // Ctrl+C in it copies the table for a spreadsheet.
 #include "TeachingFixture.h"
 #include "TeachingModel.h"
 #include "TestMain.h"
 #include "Unit1.h"
 #include "platform/ControlColor.h"
+#include "platform/window/WindowPlacement.h"
 #include "teaching/TraceWindow.h"
 
 #include <QAccessible>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 
 namespace
@@ -49,6 +52,9 @@ private slots:
     void closingChangesNothing();
     void lessonKeysWorkInTheTable();
     void legibleType();
+    void standsBesideTheLesson();
+    void whatIsMovedByHandStays_data();
+    void whatIsMovedByHandStays();
 
 private:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -261,18 +267,75 @@ void TestTrace::lessonKeysWorkInTheTable()
     QVERIFY(form_->bbStart->isEnabled());
 }
 
-// The listing's type, read across a classroom; the captions bold.
+// The lesson's captions' type, read across a classroom; every value of a whole run shown
+// whole, as Qt measures it; and narrow enough to stand beside the lesson on a laptop's screen
+// of 1366 pixels, with Windows 10's frames of 8 pixels on each side.
 void TestTrace::legibleType()
 {
-    const TraceWindow& trace = OpenTrace();
+    TraceWindow& trace = OpenTrace();
     const QFontInfo cells(trace.table->font()), captions(trace.table->horizontalHeader()->font());
     QCOMPARE(cells.family(), QStringLiteral("Tahoma"));
-    QCOMPARE(cells.pixelSize(), QFontInfo(form_->code1->font()).pixelSize());
-    QVERIFY(!cells.bold());
-    QVERIFY(captions.bold());
+    QCOMPARE(cells.pixelSize(), QFontInfo(form_->Label6->font()).pixelSize());
     QCOMPARE(captions.pixelSize(), cells.pixelSize());
-    // Every caption and the longest printed text fit in sight.
-    QVERIFY(trace.table->horizontalHeader()->length() <= trace.table->viewport()->width());
+    QVERIFY(trace.width() + 2 * 8 <= 1366 - (form_->width() + 2 * 8));
+    const QAbstractItemView& view = *trace.table;
+    form_->bbStartClick(nullptr);
+    while (form_->bbNext->isEnabled()) {
+        for (int column = 0; column < trace.model.columnCount(); ++column)
+            QVERIFY2(
+                view.sizeHintForColumn(column) <= trace.table->columnWidth(column),
+                qPrintable(
+                    QStringLiteral("step %1, column %2").arg(trace.model.rowCount()).arg(column)));
+        form_->bbNextClick(nullptr);
+    }
+}
+
+// On a laptop's screen the lesson moves aside for the table, both wholly in view, and goes
+// back when the table closes; F3 again does the same.
+void TestTrace::standsBesideTheLesson()
+{
+    const QRect screen = form_->screen()->availableGeometry();
+    QCOMPARE(screen.size(), QSize(1366, 768));
+    form_->move(DesktopCentred(form_->frameGeometry().size(), screen));
+    const QPoint home = form_->pos();
+    for (int opened = 1; opened <= 2; ++opened) {
+        TraceWindow& trace = OpenTrace();
+        QVERIFY(QTest::qWaitForWindowExposed(&trace));
+        QVERIFY(form_->pos() != home);
+        QVERIFY(screen.contains(form_->frameGeometry()));
+        QVERIFY(screen.contains(trace.frameGeometry()));
+        QVERIFY(!trace.frameGeometry().intersects(form_->frameGeometry()));
+        trace.close();
+        QCOMPARE(form_->pos(), home);
+    }
+}
+
+void TestTrace::whatIsMovedByHandStays_data()
+{
+    QTest::addColumn<bool>("table"); // the table moved, else the lesson
+    QTest::newRow("the lesson, while the table is open") << false;
+    QTest::newRow("the table") << true;
+}
+
+void TestTrace::whatIsMovedByHandStays()
+{
+    QFETCH(bool, table);
+    const QRect screen = form_->screen()->availableGeometry();
+    form_->move(DesktopCentred(form_->frameGeometry().size(), screen));
+    const QPoint home = form_->pos(), byHand(30, 40);
+    TraceWindow& trace = OpenTrace();
+    QVERIFY(QTest::qWaitForWindowExposed(&trace));
+    QWidget& moved = table ? static_cast<QWidget&>(trace) : *form_;
+    moved.move(byHand);
+    QTRY_COMPARE(moved.pos(), byHand);
+    trace.close();
+    QCOMPARE(form_->pos(), table ? home : byHand);
+    if (table) {
+        // Where the user put it, and the lesson not moved aside for it.
+        OpenTrace();
+        QCOMPARE(trace.pos(), byHand);
+        QCOMPARE(form_->pos(), home);
+    }
 }
 
 LESSON_TEST_MAIN(TestTrace)

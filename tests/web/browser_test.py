@@ -277,12 +277,46 @@ def check_history_and_trace(browser):
     browser.key("F3")
     outside = [(x, y) for x in range(0, before.size[0], 8) for y in range(0, before.size[1], 8)
                if not window.left <= x < window.left + window.width]
+    # Where the page has no room beside the window, the table stands in front of its screen,
+    # the caption "Экран:" under the table's title.
+    caption = [(window.left + x, window.top + y) for x in range(440, 880, 4) for y in (318, 326)]
     until(browser, lambda shown: any(shown.getpixel(point) != before.getpixel(point)
-                                     for point in outside),
-          "F3 showed no trace table beside the window")
+                                     for point in outside + caption),
+          "F3 showed no trace table, beside the window or in front of its screen")
     browser.key("c", ctrl=True)
     clipboard(browser, LISTING)
     ok("F4 steps back; F3 shows the trace table, and Ctrl+C still copies the listing")
+
+
+def check_help(browser):
+    """F1 opens the program's help over the window, not the browser's, and F1 closes it;
+    the page lists the same keys under the window, made from resources/help/keys.txt."""
+    listing = lambda image: [Window(image).pixel(x, y)
+                             for x in range(10, 420, 8) for y in range(40, 500, 8)]
+    before = listing(browser.screenshot())
+    browser.evaluate("window.notReloaded = true")
+    browser.key("F1")
+    until(browser, lambda image: listing(image) != before, "F1 showed no help over the window")
+    browser.key("F1")
+    until(browser, lambda image: listing(image) == before, "F1 again did not close the help")
+    if not browser.evaluate("window.notReloaded === true"):
+        fail("F1 left the page")
+    with open(os.path.join(HERE, "..", "..", "resources", "help", "keys.txt"),
+              encoding="utf-8") as keys:
+        lines = [line.rstrip("\n") for line in keys if not line.startswith("#")]
+    expected = [line.split(" — ", 1)[0] for line in lines if " — " in line]
+    listed = browser.evaluate("[...document.querySelectorAll('#keys dt')]"
+                              ".map(key => key.textContent)")
+    if listed != expected:
+        fail("the page lists the keys %s, the help %s" % (listed, expected))
+    below = browser.evaluate("document.getElementById('keys').getBoundingClientRect().top >="
+                             " document.getElementById('stage').getBoundingClientRect().bottom")
+    in_sight = browser.evaluate("document.getElementById('keys').getBoundingClientRect()"
+                                ".bottom <= innerHeight")
+    if not (below and in_sight):
+        fail("the keys are not in sight under the window")
+    ok("F1 opens and closes the help; the page lists its %d keys under the window"
+       % len(listed))
 
 
 def check_fit(address):
@@ -339,6 +373,7 @@ def main():
             check_auto_and_pause(browser)
             check_exercise(browser)
             check_history_and_trace(browser)
+            check_help(browser)
             check_bad_parameter(browser, address)
         finally:
             browser.close()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real lesson.exe under Wine on a private Xvfb display (no window manager, so the X
 # window is exactly the client area): placed once, centred with its frame, its title and
-# size, a run by keys, Ctrl+C onto the
-# Windows clipboard and on to X, the clipboard held by another program, and Alt+F4.
+# size, a run by keys, Ctrl+C onto the Windows clipboard and on to X, the clipboard held by
+# another program, F1's help, the trace table's width, and Alt+F4; then lesson.exe --scale
+# fit.
 # Arguments: lesson.exe, clipboard_tool.exe. WINEPREFIX names the prepared prefix.
 source "$(dirname "$0")/lib.sh"
 clipboard_tool=$2
@@ -103,5 +104,35 @@ expect enabled button_state $start_button
 xdotool key ctrl+c
 expect listing windows_clipboard
 
+# F1: the help "Справка" takes the keyboard; F1 again closes it and gives it back.
+xdotool key F1
+help=$(timeout 60 xdotool search --sync --onlyvisible --name "^Справка$" | head -n 1) ||
+    fail "F1 showed no help"
+expect "$help" xdotool getwindowfocus
+xdotool key F1
+help_shown() { xdotool search --onlyvisible --name "^Справка$" >/dev/null && echo shown || echo closed; }
+expect closed help_shown
+expect "$window" xdotool getwindowfocus
+
+# F3: the trace table, in Windows' own style, no wider than leaves room for it beside the
+# lesson on a 1366-pixel screen with Windows 10's frames (8 pixels a side): 449 pixels.
+xdotool key F3
+trace=$(timeout 60 xdotool search --sync --onlyvisible --name "Трассировочная таблица" |
+    head -n 1) || fail "F3 showed no trace table"
+read -r _ _ trace_width _ <<<"$(client_geometry "$trace")"
+((trace_width <= 1366 - (885 + 16) - 16)) || fail "the trace table is $trace_width pixels wide"
+echo "the trace table is $trace_width pixels wide"
+expect "$window" xdotool getwindowfocus
+close_by_alt_f4
+
+# --scale fit: the window as large as the 1280 x 1024 screen lets it be with its frame (no
+# taskbar here), wholly in view with room above for its title.
+start_wine_lesson --scale fit
+read -r x y width height <<<"$(client_geometry "$window")"
+((x >= 0 && y >= 15 && x + width <= 1280 && y + height <= 1024)) ||
+    fail "at --scale fit the window's client area is ${width}x$height at $x,$y"
+((1024 - height <= 60 || 1280 - width <= 30)) ||
+    fail "at --scale fit the window's client area is only ${width}x$height"
+echo "--scale fit: ${width}x$height at $x,$y"
 close_by_alt_f4
 echo "lesson under wine: ok"

@@ -5,11 +5,12 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-# Starts lesson.exe on the test's display with a Wine server of its own (so that Wine's
-# clipboard bridge serves this display), and sets `window` to its window.
+# Starts lesson.exe with the arguments given on the test's display with a Wine server of
+# its own (so that Wine's clipboard bridge serves this display), and sets `window` to its
+# window.
 start_wine_lesson() {
     wineserver -k 2>/dev/null || true
-    wine "$lesson" >"$work/stdout" 2>"$work/stderr" &
+    wine "$lesson" "$@" >"$work/stdout" 2>"$work/stderr" &
     app_pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --classname lesson.exe | head -n 1) ||
         fail "no window appeared"

@@ -1,21 +1,24 @@
 #include "platform/window/Fonts.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QRawFont>
 #include <QtEndian>
 #include <cmath>
 
 void RegisterBundledFonts()
 {
-    static const bool registered = [] {
-        QDirIterator faces(QStringLiteral(":/fonts"));
-        while (faces.hasNext())
-            QFontDatabase::addApplicationFont(faces.next());
-        return true;
-    }();
-    Q_UNUSED(registered);
+    // The font database forgets them with the application object.
+    static QPointer<QCoreApplication> registeredFor;
+    if (registeredFor == QCoreApplication::instance())
+        return;
+    registeredFor = QCoreApplication::instance();
+    QDirIterator faces(QStringLiteral(":/fonts"));
+    while (faces.hasNext())
+        QFontDatabase::addApplicationFont(faces.next());
 }
 
 QFont Tahoma(int pixelSize, bool bold)

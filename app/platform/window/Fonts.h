@@ -2,7 +2,8 @@
 
 class QFont;
 
-// Makes the faces built into the program (":/fonts") available to it; once per process.
+// Makes the faces built into the program (":/fonts") available to it; once per application
+// object.
 void RegisterBundledFonts();
 
 // Tahoma with a character height of `pixelSize` pixels.

@@ -1,6 +1,9 @@
 #include "platform/window/Scaling.h"
 
+#include <QMargins>
+#include <QSize>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -44,4 +47,13 @@ void ScaleControls(QWidget& window, int multiplier, int divider)
     ScaleChildren(window, multiplier, divider);
     window.setFixedSize(Scaled(window.width(), multiplier, divider),
                         Scaled(window.height(), multiplier, divider));
+}
+
+double FittingScale(QSize client, const QMargins& frame, QSize available, double largest)
+{
+    const double across = double(available.width() - frame.left() - frame.right()) / client.width();
+    const double down = double(available.height() - frame.top() - frame.bottom()) / client.height();
+    // Rounded down (a hair of slack for a quotient that is a whole hundredth), the window's
+    // size in whole pixels stays within what the exact factor gives.
+    return std::clamp(std::floor(std::min(across, down) * 100 + 1e-9) / 100, 1.0, largest);
 }
