@@ -221,13 +221,16 @@ FreePascalOutcome FreePascal::Run(const ProgramCase& program, int number) const
     copy.close();
 
     // -gl: the runtime error's backtrace names the line. cwstring: a file with a UTF-8 mark
-    // has its strings as Unicode, which the console gets in UTF-8 only through it.
+    // has its strings as Unicode, which the console gets in UTF-8 only through it (it takes
+    // a third of the time to compile, so only there).
+    const bool marked = source.startsWith("\xEF\xBB\xBF");
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const Finished compiled = RunProcess(
         QStringLiteral(FREE_PASCAL),
         {QStringLiteral("-Mobjfpc"), QStringLiteral("-Cr"), QStringLiteral("-Co"),
          QStringLiteral("-gl"), QStringLiteral("-Fu") + folder_.path(),
-         QStringLiteral("-Facwstring,LessonDraws"), QStringLiteral("-FE") + folder, file},
+         marked ? QStringLiteral("-Facwstring,LessonDraws") : QStringLiteral("-FaLessonDraws"),
+         QStringLiteral("-FE") + folder, file},
         QByteArray(), environment, folder, compileMilliseconds);
     if (!compiled.inTime)
         return Failure(QStringLiteral("fpc did not finish"));
