@@ -16,6 +16,13 @@ enum class Type { Integer, Real, Boolean };
 enum Level { Relation = 1, Sum = 2, Product = 3, Factor = 4 };
 
 struct Expression {
+    Expression() = default;
+    Expression(QString text_, int level_, bool constant_ = false,
+               std::optional<qint64> value_ = std::nullopt, bool real_ = false)
+        : text(std::move(text_)), level(level_), constant(constant_), value(value_), real(real_)
+    {
+    }
+
     QString text;
     int level = Factor;
     // Of constants only: fpc folds it when it compiles, and refuses a division by zero or
@@ -709,7 +716,7 @@ Lines Generator::IfStatement()
 
 std::vector<Lines> Generator::ForLoopStatement()
 {
-    ForLoop loop{counters_[forLoops_.size()]};
+    ForLoop loop{counters_[forLoops_.size()], std::nullopt};
     QString from, to;
     if (Chance(0.7)) {
         // Over (part of) an array's bounds, or a few values about zero.
