@@ -121,6 +121,9 @@ private:
     int loops_ = 0;
     int whileLoops_ = 0;
     int elementDepth_ = 0;
+    // The statement just made ends in an if without else: an else after it would be
+    // taken as that if's (the dangling else), so a then-branch like it goes in begin end.
+    bool openIf_ = false;
 
     std::vector<std::pair<QString, qint64>> integerConstants_;
     std::optional<std::pair<QString, QString>> realConstant_; // name, literal
@@ -666,6 +669,7 @@ Lines Generator::Body()
             Indent(statements.front());
             return statements.front();
         }
+        openIf_ = false;
         Lines block{Keyword("begin")};
         for (size_t index = 0; index < statements.size(); ++index) {
             Indent(statements[index]);
@@ -699,6 +703,7 @@ Lines Generator::Block(int statements)
             block.last() += QLatin1Char(';');
     }
     block << Keyword("end");
+    openIf_ = false;
     return block;
 }
 
@@ -706,10 +711,17 @@ Lines Generator::IfStatement()
 {
     Lines lines{Keyword("if") + QLatin1Char(' ') + Boolean(Uniform(1, 3)).text + QLatin1Char(' ') +
                 Keyword("then")};
-    lines << Body();
+    Lines then = Body();
     if (Chance(0.5)) {
-        lines << Keyword("else");
-        lines << Body();
+        if (openIf_) {
+            Indent(then);
+            then.prepend(QStringLiteral("  ") + Keyword("begin"));
+            then << QStringLiteral("  ") + Keyword("end");
+        }
+        lines << then << Keyword("else") << Body();
+    } else {
+        lines << then;
+        openIf_ = true;
     }
     return lines;
 }
@@ -880,7 +892,8 @@ Lines Generator::Read()
 Lines Generator::Jump()
 {
     const QString jump = Keyword(Chance(0.5) ? "break" : "continue");
-    if (Chance(0.15))
+    openIf_ = !Chance(0.15);
+    if (!openIf_)
         return {jump};
     return {
         QStringLiteral("%1 %2 %3").arg(Keyword("if"), Boolean(Uniform(0, 2)).text, Keyword("then")),
@@ -895,6 +908,7 @@ std::vector<Lines> Generator::Statement()
     const bool nest = depth_ <= 4 && budget_ > 2;
     for (;;) {
         const int kind = Uniform(0, 19);
+        openIf_ = false;
         if (kind < 5) {
             statements = {Assignment()};
         } else if (kind < 8) {
@@ -909,10 +923,12 @@ std::vector<Lines> Generator::Statement()
             if (!nest || whileLoops_ == int(whileCounters_.size()))
                 continue;
             statements = WhileLoop();
+            openIf_ = false;
         } else if (kind < 13) {
             if (!nest || whileLoops_ == int(whileCounters_.size()))
                 continue;
             statements = RepeatLoop();
+            openIf_ = false;
         } else if (kind < 16) {
             statements = {Write()};
         } else if (kind < 17) {
@@ -927,6 +943,7 @@ std::vector<Lines> Generator::Statement()
             statements = {Jump()};
         } else {
             statements = {Chance(0.8) ? Lines{Keyword("randomize")} : Block(Uniform(1, 2))};
+            openIf_ = false;
         }
         break;
     }
