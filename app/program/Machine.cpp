@@ -70,6 +70,8 @@ Step Machine::Next(InputSource& input, RandomGenerator& random)
     random_ = &random;
     Step step = Advance(input);
     random_ = nullptr;
+    step.echoed = echoed_;
+    echoed_.clear();
     if (fault_) {
         step.kind = Step::Kind::Error;
         step.error = fault_->text;
@@ -346,6 +348,7 @@ Machine::Reading Machine::Fill(InputSource& input)
     switch (input.Next(line)) {
     case InputSource::State::Line:
         input_ += line + u'\n';
+        echoed_ += line + u'\n';
         return Reading::Done;
     case InputSource::State::Waiting:
         return Reading::Waiting;

@@ -83,4 +83,5 @@ private:
     QString input_;
     qsizetype inputAt_ = 0;
     bool inputEnded_ = false;
+    QString echoed_; // the lines taken during this step
 };
