@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -68,7 +69,9 @@ Step Machine::Next(InputSource& input, RandomGenerator& random)
         return Finish(limit);
     }
     random_ = &random;
-    Step step = Advance(input);
+    // A read that waited for a line is done again; the run had already gone past it.
+    const Statement* waiting = std::exchange(waiting_, nullptr);
+    Step step = waiting ? Read(*waiting, input) : Advance(input);
     random_ = nullptr;
     step.echoed = echoed_;
     echoed_.clear();
@@ -388,6 +391,7 @@ Step Machine::Read(const Statement& statement, InputSource& input)
     const qsizetype start = inputAt_;
     auto waiting = [&] {
         inputAt_ = start;
+        waiting_ = &statement;
         step.kind = Step::Kind::Input;
         return step;
     };
