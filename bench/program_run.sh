@@ -30,8 +30,8 @@ lesson_us=$(median <"$work/lesson.times")
 fpc_us=$(median <"$work/fpc.times")
 echo "| command | wall time, median of $runs |"
 echo "|---|---|"
-printf '| lesson --run | %.1f ms |\n' "$(echo "$lesson_us / 1000" | bc -l)"
-printf '| fpc, compile and run | %.1f ms |\n' "$(echo "$fpc_us / 1000" | bc -l)"
-printf '| fpc / lesson | %.1f |\n' "$(echo "$fpc_us / $lesson_us" | bc -l)"
+awk -v a="$lesson_us" -v b="$fpc_us" 'BEGIN {
+    printf "| lesson --run | %.1f ms |\n| fpc, compile and run | %.1f ms |\n", a / 1000, b / 1000
+    printf "| fpc / lesson | %.1f |\n", b / a }'
 echo
 echo "bench/program_run.sh $runs"

@@ -533,7 +533,8 @@ Value Machine::Draw(const Expression& call, const Value& range)
     }
     if (range.integer == 0)
         return Value::Integer(0);
-    const int bound = int(std::abs(range.integer));
+    const int bound = int(std::min<std::int64_t>(std::abs(range.integer),
+                                                 std::numeric_limits<int>::max()));
     const int drawn = random_->Random(bound);
     if (drawn < 0 || drawn >= bound) {
         fault_ = Fault{QStringLiteral("значение %1 не подходит для random(%2): нужно от 0 до %3")
