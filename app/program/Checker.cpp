@@ -1,4 +1,5 @@
 #include "program/Checker.h"
+#include "program/Parser.h"
 
 #include <QHash>
 #include <QSet>
@@ -35,28 +36,6 @@ const QHash<QString, Function>& Functions()
         {QStringLiteral("trunc"), Function::Trunc},  {QStringLiteral("round"), Function::Round},
         {QStringLiteral("random"), Function::Random}};
     return functions;
-}
-
-// Standard names of Free Pascal that a pupil may try, beyond the supported language.
-bool IsUnsupportedStandardName(const QString& name)
-{
-    static const QSet<QString> names = {
-        QStringLiteral("longint"),  QStringLiteral("int64"),    QStringLiteral("byte"),
-        QStringLiteral("word"),     QStringLiteral("shortint"), QStringLiteral("smallint"),
-        QStringLiteral("cardinal"), QStringLiteral("longword"), QStringLiteral("qword"),
-        QStringLiteral("double"),   QStringLiteral("single"),   QStringLiteral("extended"),
-        QStringLiteral("char"),     QStringLiteral("text"),     QStringLiteral("sin"),
-        QStringLiteral("cos"),      QStringLiteral("arctan"),   QStringLiteral("exp"),
-        QStringLiteral("ln"),       QStringLiteral("pi"),       QStringLiteral("frac"),
-        QStringLiteral("int"),      QStringLiteral("ord"),      QStringLiteral("chr"),
-        QStringLiteral("succ"),     QStringLiteral("pred"),     QStringLiteral("high"),
-        QStringLiteral("low"),      QStringLiteral("length"),   QStringLiteral("copy"),
-        QStringLiteral("pos"),      QStringLiteral("power"),    QStringLiteral("max"),
-        QStringLiteral("min"),      QStringLiteral("str"),      QStringLiteral("val"),
-        QStringLiteral("halt"),     QStringLiteral("exit"),     QStringLiteral("clrscr"),
-        QStringLiteral("readkey"),  QStringLiteral("delay"),    QStringLiteral("eof"),
-        QStringLiteral("eoln"),     QStringLiteral("sizeof"),   QStringLiteral("upcase")};
-    return names.contains(name);
 }
 
 bool IsNumber(Type type)
@@ -179,19 +158,7 @@ private:
         Variable variable;
         variable.at = declaration.at;
         variable.name = declaration.name;
-        const QString name = type.name.toLower();
-        if (name == QLatin1String("integer"))
-            variable.type = Type::Integer;
-        else if (name == QLatin1String("real"))
-            variable.type = Type::Real;
-        else if (name == QLatin1String("boolean"))
-            variable.type = Type::Boolean;
-        else if (IsUnsupportedStandardName(name))
-            return Fail(type.at, QStringLiteral("тип «%1» пока не поддерживается: используйте "
-                                                "integer, real или boolean")
-                                     .arg(type.name));
-        else
-            return Fail(type.at, QStringLiteral("неизвестный тип «%1»").arg(type.name));
+        variable.type = type.type;
         if (type.array) {
             variable.array = true;
             const std::optional<std::int64_t> low = Bound(*type.low);
@@ -231,7 +198,7 @@ private:
             expression.type = expression.literal.type;
             expression.precision = expression.literal.precision;
             if (expression.type == Type::String)
-                expression.bytes = program_.source.Bytes(expression.text);
+                expression.length = program_.source.Length(expression.text);
             else
                 expression.constant = expression.literal;
             return;

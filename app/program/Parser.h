@@ -10,3 +10,7 @@ struct Parsed {
 
 // The tokens as a tree, by recursive descent; stops at the first error.
 Parsed Parse(const std::vector<Token>& tokens);
+
+// Standard names of Free Pascal that a pupil may try, beyond the supported language
+// (`name` in lower case).
+bool IsUnsupportedStandardName(const QString& name);

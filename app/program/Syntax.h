@@ -18,10 +18,10 @@ struct Expression {
     Kind kind = Kind::Literal;
     Position at;  // a binary operation's operator; a call's name
     QString name; // Name, Element, Call: as spelled
-    // Literal: its value; a string literal's text and the bytes that write's width counts.
+    // Literal: its value; a string literal's text and the length that write's width counts.
     Value literal;
     QString text;
-    qsizetype bytes = 0;
+    qsizetype length = 0;
     Operator op = Operator::Add;
     // Unary: the operand; Binary: left and right; Element: the index; Call: the arguments.
     std::vector<std::unique_ptr<Expression>> operands;
@@ -62,6 +62,7 @@ struct Statement {
 struct TypeSyntax {
     Position at;
     QString name; // integer, real or boolean, as spelled
+    Type type = Type::Integer;
     bool array = false;
     std::unique_ptr<Expression> low, high;
 };
