@@ -231,6 +231,7 @@ private:
         const Variable& variable = program_.variables[std::size_t(symbol->variable)];
         expression.variable = symbol->variable;
         expression.type = variable.type;
+        expression.narrow = true;
         if (!element && variable.array)
             return Fail(expression.at,
                         QStringLiteral("массив «%1» целиком здесь не подходит: укажите индекс, "
@@ -279,6 +280,7 @@ private:
                                       .arg(expression.op == Operator::Negate ? u'-' : u'+'));
         expression.type = operand.type;
         expression.precision = operand.precision;
+        expression.narrow = expression.op == Operator::Plus && operand.narrow;
         if (operand.constant)
             Fold(expression, Unary(expression.op, *operand.constant, expression.precision));
     }
@@ -384,6 +386,7 @@ private:
         case Function::Sqr:
             expression.type = argument.type;
             expression.precision = argument.precision;
+            expression.narrow = argument.narrow;
             break;
         case Function::Sqrt:
             expression.type = Type::Real;
@@ -393,6 +396,10 @@ private:
         case Function::Odd:
             expression.type = Type::Boolean;
             break;
+        case Function::Random:
+            expression.type = Type::Integer;
+            expression.narrow = true;
+            break;
         default:
             expression.type = Type::Integer;
             break;
@@ -400,7 +407,8 @@ private:
         // Free Pascal works out a function of a constant in extended precision.
         if (argument.constant && function != Function::Random) {
             expression.precision = Precision::Extended;
-            Fold(expression, Call(function, *argument.constant, expression.precision, false));
+            Fold(expression,
+                 Call(function, *argument.constant, expression.precision, false, false));
         }
     }
 

@@ -523,7 +523,9 @@ Value Machine::Evaluate(const Expression& expression, std::vector<Access>* read)
             return {};
         if (expression.function == Function::Random)
             return Draw(expression, argument);
-        return Checked(Call(expression.function, argument, expression.precision), expression.at);
+        return Checked(Call(expression.function, argument, expression.precision,
+                            expression.operands[0]->narrow),
+                       expression.at);
     }
     case Expression::Kind::Literal:
         break;

@@ -31,6 +31,9 @@ struct Expression {
     // What the checker finds.
     Type type = Type::Integer;
     Precision precision = Precision::Double;
+    // An integer of 32 bits, a variable's or random's: arithmetic widens to 64 bits, sqr and
+    // abs keep it.
+    bool narrow = false;
     int variable = -1;                 // Name, Element: a variable's number
     Function function = Function::Abs; // Call
     std::optional<Value> constant;     // its value, when it is known before the run
