@@ -359,7 +359,7 @@ private:
         if (symbols_.contains(key))
             return Fail(expression.at, QStringLiteral("«%1» не функция").arg(expression.name));
         if (!Functions().contains(key)) {
-            if (Procedures(key))
+            if (StandardProcedure(key))
                 return Fail(expression.at, QStringLiteral("«%1» — процедура, у неё нет "
                                                           "значения")
                                                .arg(expression.name));
@@ -410,15 +410,6 @@ private:
             Fold(expression,
                  Call(function, *argument.constant, expression.precision, false, false));
         }
-    }
-
-    static bool Procedures(const QString& name)
-    {
-        static const QSet<QString> names = {QStringLiteral("write"),    QStringLiteral("writeln"),
-                                            QStringLiteral("read"),     QStringLiteral("readln"),
-                                            QStringLiteral("inc"),      QStringLiteral("dec"),
-                                            QStringLiteral("randomize")};
-        return names.contains(name);
     }
 
     void WarnIfPastItsLoop(const Expression& name)
@@ -511,7 +502,7 @@ private:
         --loops_;
     }
 
-    void CheckCall(Statement& statement)
+    void CheckProcedureCall(Statement& statement)
     {
         const Procedure procedure = statement.procedure;
         std::vector<Argument>& arguments = statement.arguments;
@@ -623,7 +614,7 @@ private:
                                                 : QStringLiteral("continue")));
             return;
         case Statement::Kind::Call:
-            return CheckCall(statement);
+            return CheckProcedureCall(statement);
         }
     }
 

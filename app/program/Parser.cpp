@@ -10,19 +10,6 @@ namespace
 constexpr int deepestNesting = 100;
 constexpr int deepestExpression = 1000;
 
-const QHash<QString, Procedure>& Procedures()
-{
-    static const QHash<QString, Procedure> procedures = {
-        {QStringLiteral("write"), Procedure::Write},
-        {QStringLiteral("writeln"), Procedure::Writeln},
-        {QStringLiteral("read"), Procedure::Read},
-        {QStringLiteral("readln"), Procedure::Readln},
-        {QStringLiteral("inc"), Procedure::Inc},
-        {QStringLiteral("dec"), Procedure::Dec},
-        {QStringLiteral("randomize"), Procedure::Randomize}};
-    return procedures;
-}
-
 // Reserved words of Pascal beyond the arrays topic, with what to say about them.
 QString Unsupported(const QString& word)
 {
@@ -380,10 +367,11 @@ private:
             ++next_;
             return;
         }
-        if (Procedures().contains(name.text) && !Ahead().Is(Token::Kind::Symbol, ":=") &&
+        const std::optional<Procedure> procedure = StandardProcedure(name.text);
+        if (procedure && !Ahead().Is(Token::Kind::Symbol, ":=") &&
             !Ahead().Is(Token::Kind::Symbol, "[")) {
             ++next_;
-            return ParseCall(statement, Procedures().value(name.text));
+            return ParseCall(statement, *procedure);
         }
         if (IsUnsupportedStandardName(name.text) && !Ahead().Is(Token::Kind::Symbol, ":=") &&
             !Ahead().Is(Token::Kind::Symbol, "["))
@@ -611,6 +599,20 @@ bool IsUnsupportedStandardName(const QString& name)
         QStringLiteral("readkey"),  QStringLiteral("delay"),    QStringLiteral("eof"),
         QStringLiteral("eoln"),     QStringLiteral("sizeof"),   QStringLiteral("upcase")};
     return names.contains(name);
+}
+
+std::optional<Procedure> StandardProcedure(const QString& name)
+{
+    static const QHash<QString, Procedure> procedures = {
+        {QStringLiteral("write"), Procedure::Write},
+        {QStringLiteral("writeln"), Procedure::Writeln},
+        {QStringLiteral("read"), Procedure::Read},
+        {QStringLiteral("readln"), Procedure::Readln},
+        {QStringLiteral("inc"), Procedure::Inc},
+        {QStringLiteral("dec"), Procedure::Dec},
+        {QStringLiteral("randomize"), Procedure::Randomize}};
+    const auto found = procedures.find(name);
+    return found != procedures.end() ? std::optional(*found) : std::nullopt;
 }
 
 Parsed Parse(const std::vector<Token>& tokens)
