@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/Run.h"
 #include "teaching/ChosenValues.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ struct CommandLine {
     std::optional<double> scale = std::nullopt;
     // --scale fit: the largest enlargement at which the window fits its screen (FittingScale).
     bool fitScale = false;
+    // A program to run without a window (--run, --trace) instead of the lesson.
+    std::optional<RunRequest> run = std::nullopt;
 
     std::optional<int> exitCode = std::nullopt;
     QString text;

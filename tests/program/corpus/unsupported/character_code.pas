@@ -1,0 +1,4 @@
+program CharacterCode;
+begin
+  writeln('строка', #13#10, 'ещё'); // не поддерживается
+end.
