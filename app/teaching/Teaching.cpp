@@ -1,7 +1,7 @@
 #include "teaching/Teaching.h"
 
 Teaching::Teaching(TForm1& form, ChosenValues& chosen, RunDraws& draws, TextClipboard& clipboard)
-    : bar(form), values(form, bar, chosen), history(form, draws), exercise(form, bar, history),
-      trace(form, history, clipboard)
+    : lesson(form), front(lesson), bar(front), values(front, bar, chosen), history(front, draws),
+      exercise(front, bar, history), trace(front, history, clipboard)
 {
 }

@@ -4,6 +4,8 @@
 #include "teaching/BarCorner.h"
 #include "teaching/ChosenValues.h"
 #include "teaching/Exercise.h"
+#include "teaching/Front.h"
+#include "teaching/LessonRunWindow.h"
 #include "teaching/RunHistory.h"
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
@@ -20,6 +22,8 @@ public:
     Teaching(TForm1& form, ChosenValues& values, RunDraws& draws,
              TextClipboard& clipboard = SystemClipboard());
 
+    LessonRunWindow lesson;
+    Front front;
     BarCorner bar;
     ValuesChoice values;
     RunHistory history;

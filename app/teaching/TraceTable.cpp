@@ -1,14 +1,14 @@
 #include "teaching/TraceTable.h"
-#include "Unit1.h"
 #include "platform/Application.h"
-#include "platform/input/WindowShortcut.h"
 #include "platform/window/WindowPlacement.h"
+#include "teaching/Front.h"
+#include "teaching/RunWindow.h"
 #include "teaching/TraceWindow.h"
 
-TraceTable::TraceTable(TForm1& form, RunHistory& history, TextClipboard& clipboard)
-    : form_(form), history_(history), clipboard_(clipboard)
+TraceTable::TraceTable(Front& front, RunHistory& history, TextClipboard& clipboard)
+    : front_(front), history_(history), clipboard_(clipboard)
 {
-    AddWindowShortcut(form, aTrace, QStringLiteral("aTrace"), Qt::Key_F3);
+    front.AddShortcut(aTrace, QStringLiteral("aTrace"), Qt::Key_F3);
     Bind(&aTrace, &QAction::triggered, this, [this] { aTraceExecute(&aTrace); });
 }
 
@@ -20,17 +20,18 @@ TraceTable::~TraceTable()
 // The lesson keeps the keyboard: a teacher who opens the table goes on stepping.
 void TraceTable::aTraceExecute(QObject*)
 {
+    QWidget& lesson = front_.Window().Window();
     if (!window_) {
-        window_ = new TraceWindow(form_, history_, clipboard_);
+        window_ = new TraceWindow(front_, history_, clipboard_);
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
-        PlaceBeside(*window_, form_);
+        PlaceBeside(*window_, lesson);
     }
-    const bool lessonActive = form_.isActiveWindow();
+    const bool lessonActive = lesson.isActiveWindow();
     window_->show();
     window_->raise();
     // Where the platform activates every window shown (the browser), the lesson asks back.
     if (lessonActive)
-        form_.activateWindow();
+        lesson.activateWindow();
 }
 
 TraceWindow* TraceTable::Window() const

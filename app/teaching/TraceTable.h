@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QPointer>
 
+class Front;
 class RunHistory;
 class TextClipboard;
-class TForm1;
 class TraceWindow;
 
 // The trace table, on F3: its window is made by the first F3 and placed beside the lesson;
@@ -16,7 +16,7 @@ class TraceTable : public QObject
 {
     Q_OBJECT
 public:
-    TraceTable(TForm1& form, RunHistory& history, TextClipboard& clipboard);
+    TraceTable(Front& front, RunHistory& history, TextClipboard& clipboard);
     ~TraceTable() override;
 
     QAction aTrace;
@@ -26,7 +26,7 @@ public:
     TraceWindow* Window() const;
 
 private:
-    TForm1& form_;
+    Front& front_;
     RunHistory& history_;
     TextClipboard& clipboard_;
     QPointer<TraceWindow> window_;

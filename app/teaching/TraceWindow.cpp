@@ -1,23 +1,27 @@
 #include "teaching/TraceWindow.h"
-#include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/TextClipboard.h"
 #include "platform/input/ShortcutGuard.h"
 #include "platform/input/WindowShortcut.h"
+#include "teaching/Front.h"
 #include "teaching/RunHistory.h"
+#include "teaching/RunWindow.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
-TraceWindow::TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipboard)
-    : QWidget(&form, Qt::Window), model(history), table(new QTableView(this)), clipboard_(clipboard)
+TraceWindow::TraceWindow(Front& front, RunHistory& history, TextClipboard& clipboard)
+    : QWidget(&front.Window().Window(), Qt::Window), model(front, history),
+      table(new QTableView(this)), front_(front), history_(history), clipboard_(clipboard)
 {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(QStringLiteral("Трассировочная таблица"));
     // The listing's type, legible across a classroom; the captions in bold.
-    QFont font = form.code1->font();
+    QFont font = front.Window().Line(1).font();
     font.setBold(false);
     table->setFont(font);
     font.setBold(true);
@@ -42,12 +46,13 @@ TraceWindow::TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipb
     resize(table->horizontalHeader()->length() - table->horizontalHeader()->sectionSize(last) +
                printed * 5 / 4 + table->verticalScrollBar()->sizeHint().width() +
                2 * table->frameWidth(),
-           form.height());
+           parentWidget()->height());
 
     AddWindowShortcut(*this, aCopyTrace, QStringLiteral("aCopyTrace"), Qt::CTRL | Qt::Key_C);
     Bind(&aCopyTrace, &QAction::triggered, this, [this] { aCopyTraceExecute(&aCopyTrace); });
-    addActions({form.aStart, form.aNext, form.AStop, form.aAuto, &history.aStepBack});
+    addActions(front.Window().RunKeys() << &history.aStepBack);
     new ShortcutGuard(*this);
+    Bind(&front, &Front::Changed, this, [this] { FollowFront(); });
 
     connect(&model, &QAbstractItemModel::rowsInserted, this, &TraceWindow::FollowRun);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &TraceWindow::FollowRun);
@@ -69,4 +74,19 @@ void TraceWindow::FollowRun()
     const int column = std::max(table->currentIndex().column(), 0);
     table->setCurrentIndex(model.index(current, column));
     table->scrollTo(table->currentIndex());
+}
+
+void TraceWindow::FollowFront()
+{
+    for (QAction* action : actions())
+        if (action != &aCopyTrace && action != &history_.aStepBack)
+            removeAction(action);
+    addActions(front_.Window().RunKeys());
+    // A window of its own again, where it stood, over the new parent.
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setParent(&front_.Window().Window(), Qt::Window);
+    setGeometry(place);
+    setVisible(shown);
+    table->resizeColumnsToContents();
 }

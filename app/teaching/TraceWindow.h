@@ -5,19 +5,19 @@
 #include <QAction>
 #include <QWidget>
 
+class Front;
 class QTableView;
 class RunHistory;
 class TextClipboard;
-class TForm1;
 
 // "Трассировочная таблица": the trace table in a window of its own, to stand beside the
-// lesson or on a second screen. The lesson's run keys work in it as in the lesson, and
-// Ctrl+C copies the whole table.
+// lesson or on a second screen. The run keys of the window in front work in it as there,
+// and Ctrl+C copies the whole table.
 class TraceWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipboard);
+    TraceWindow(Front& front, RunHistory& history, TextClipboard& clipboard);
 
     TraceModel model;
     QTableView* table = nullptr;
@@ -26,6 +26,10 @@ public:
 
 private:
     void FollowRun();
+    // Stands by the window in front and takes its run keys.
+    void FollowFront();
 
+    Front& front_;
+    RunHistory& history_;
     TextClipboard& clipboard_;
 };
