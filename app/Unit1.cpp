@@ -42,15 +42,7 @@ void TForm1::SetUpAccessibility()
     liMax->setAccessibleName(QStringLiteral("imax"));
     for (QLabel* cell : {mm[1], mm[2], mm[3], mm[4], mm[5], xx, liMax})
         SetCaption(*cell, cell->text());
-    Memo1->setAccessibleName(QStringLiteral("Экран"));
-    Memo1->setAccessibleDescription(QStringLiteral("Вывод программы"));
-    bbStart->setAccessibleDescription(QStringLiteral("Начать пошаговое выполнение, клавиша F5"));
-    bbNext->setAccessibleDescription(QStringLiteral("Следующий шаг, клавиша F8"));
-    bbStop->setAccessibleDescription(QStringLiteral("Остановить выполнение, клавиша F6"));
-    bbAuto->setAccessibleDescription(
-        QStringLiteral("Автоматическое выполнение, шаг в секунду, клавиша F7"));
-    bbPauseAuto->setAccessibleDescription(
-        QStringLiteral("Переключить между автоматическим и пошаговым выполнением"));
+    DescribeLessonControls(*this);
 }
 
 void TForm1::ConnectEvents()

@@ -62,6 +62,20 @@ void SetUpLessonLook(QWidget& window, Ui::TForm1& parts)
     parts.bbPauseAuto->setIcon(LoadGlyph(QStringLiteral(":/pictures/pause.png")));
 }
 
+void DescribeLessonControls(Ui::TForm1& parts)
+{
+    parts.Memo1->setAccessibleName(QStringLiteral("Экран"));
+    parts.Memo1->setAccessibleDescription(QStringLiteral("Вывод программы"));
+    parts.bbStart->setAccessibleDescription(
+        QStringLiteral("Начать пошаговое выполнение, клавиша F5"));
+    parts.bbNext->setAccessibleDescription(QStringLiteral("Следующий шаг, клавиша F8"));
+    parts.bbStop->setAccessibleDescription(QStringLiteral("Остановить выполнение, клавиша F6"));
+    parts.bbAuto->setAccessibleDescription(
+        QStringLiteral("Автоматическое выполнение, шаг в секунду, клавиша F7"));
+    parts.bbPauseAuto->setAccessibleDescription(
+        QStringLiteral("Переключить между автоматическим и пошаговым выполнением"));
+}
+
 void ScaleForTextHeight(QWidget& window)
 {
     const int textHeight = WindowsTextHeight(window.font());

@@ -12,6 +12,9 @@ class TForm1;
 // and button pictures. Every window made from that definition wears it.
 void SetUpLessonLook(QWidget& window, Ui::TForm1& parts);
 
+// What a screen reader hears of the screen and the buttons; nothing visible changes.
+void DescribeLessonControls(Ui::TForm1& parts);
+
 // The layout is drawn for a window font 13 pixels high; where the window's font has
 // another height, every position, size and font in `window` is scaled by it.
 void ScaleForTextHeight(QWidget& window);

@@ -136,7 +136,7 @@ void Exercise::Round::EndWrongFlash()
 // them, Backspace takes the last one back.
 bool Exercise::Round::TakeKey(const QKeyEvent& key)
 {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || window_.WaitsForInput())
         return false;
     const int pressed = key.key();
     if (pressed >= Qt::Key_0 && pressed <= Qt::Key_9) {

@@ -55,6 +55,12 @@ bool LessonRunWindow::Stepping() const
     return form_.bbNext->isEnabled();
 }
 
+// The lesson program reads nothing.
+bool LessonRunWindow::WaitsForInput() const
+{
+    return false;
+}
+
 void LessonRunWindow::Next()
 {
     form_.bbNextClick(nullptr);

@@ -20,6 +20,7 @@ public:
     QFont CaptionFont() const override;
     bool AtRest() const override;
     bool Stepping() const override;
+    bool WaitsForInput() const override;
     void Next() override;
     QList<QAction*> RunKeys() override;
     QStringList Variables() const override;

@@ -46,6 +46,8 @@ public:
     virtual bool AtRest() const = 0;
     // A run waits for Next.
     virtual bool Stepping() const = 0;
+    // A read waits for the pupil to type a line: the keys go to the screen.
+    virtual bool WaitsForInput() const = 0;
     virtual void Next() = 0;
     // The run keys (F5 to F8), for other windows to act on the run as this one does.
     virtual QList<QAction*> RunKeys() = 0;
