@@ -16,7 +16,7 @@ class QString;
 class BarCorner
 {
 public:
-    enum class Place { Score, Values };
+    enum class Place { Message, Score, Values };
 
     // Call it once the window in front is built and scaled.
     explicit BarCorner(Front& front);

@@ -14,6 +14,20 @@ QWidget& LessonRunWindow::Window()
     return form_;
 }
 
+// The listing's lines, each ended by a line break.
+QString LessonRunWindow::Text() const
+{
+    QString text;
+    for (int k = 1; k <= 18; ++k)
+        text += form_.codem[k]->text() + u'\n';
+    return text;
+}
+
+QWidget& LessonRunWindow::Listing()
+{
+    return *form_.Panel1;
+}
+
 int LessonRunWindow::LineCount() const
 {
     return 18;
@@ -47,12 +61,12 @@ QFont LessonRunWindow::CaptionFont() const
 
 bool LessonRunWindow::AtRest() const
 {
-    return form_.bbStart->isEnabled();
+    return form_.bbStart->isEnabledTo(form_.Panel6);
 }
 
 bool LessonRunWindow::Stepping() const
 {
-    return form_.bbNext->isEnabled();
+    return form_.bbNext->isEnabledTo(form_.Panel6);
 }
 
 // The lesson program reads nothing.

@@ -12,6 +12,8 @@ public:
     explicit LessonRunWindow(TForm1& form);
 
     QWidget& Window() override;
+    QString Text() const override;
+    QWidget& Listing() override;
     int LineCount() const override;
     QLabel& Line(int number) override;
     int EndLine() const override;

@@ -30,6 +30,10 @@ public:
 
     virtual QWidget& Window() = 0;
 
+    // The program's text, as a .pas file holds it.
+    virtual QString Text() const = 0;
+    // The panel that holds the listing.
+    virtual QWidget& Listing() = 0;
     // The listing's lines, numbered from 1.
     virtual int LineCount() const = 0;
     virtual QLabel& Line(int number) = 0;
@@ -42,7 +46,8 @@ public:
     // The type of the captions over the cells, legible across a classroom.
     virtual QFont CaptionFont() const = 0;
 
-    // Start is enabled: no run.
+    // Start is enabled: no run. The buttons' own flags tell, as the key commands read them,
+    // whatever their bar says.
     virtual bool AtRest() const = 0;
     // A run waits for Next.
     virtual bool Stepping() const = 0;

@@ -2,6 +2,7 @@
 
 Teaching::Teaching(TForm1& form, ChosenValues& chosen, RunDraws& draws, TextClipboard& clipboard)
     : lesson(form), front(lesson), bar(front), values(front, bar, chosen), history(front, draws),
-      exercise(front, bar, history), trace(front, history, clipboard)
+      exercise(front, bar, history), trace(front, history, clipboard),
+      programs(lesson, front, draws, clipboard), editor(front, bar, programs)
 {
 }

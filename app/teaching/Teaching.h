@@ -6,9 +6,12 @@
 #include "teaching/Exercise.h"
 #include "teaching/Front.h"
 #include "teaching/LessonRunWindow.h"
+#include "teaching/RunDraws.h"
 #include "teaching/RunHistory.h"
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
+#include "teaching/programs/ListingEditor.h"
+#include "teaching/programs/Programs.h"
 
 class RunDraws;
 class TForm1;
@@ -29,4 +32,6 @@ public:
     RunHistory history;
     Exercise exercise;
     TraceTable trace;
+    Programs programs;
+    ListingEditor editor;
 };

@@ -20,6 +20,14 @@ void CentreOnDesktop(QWidget& window);
 // right as the screen allows. Never off the screen.
 QPoint BesidePosition(const QRect& other, QSize frame, const QRect& screen);
 
+// Where a frame of `frame` size stands in place of the frame `other`: centred where it was,
+// and wholly within `screen` as far as it fits, never left of or above it.
+QPoint PlaceOf(const QRect& other, QSize frame, const QRect& screen);
+
+// Moves a window, frame included, to where `other` stands, as PlaceOf places it on the
+// other's screen. Call it before the window is first shown.
+void PlaceInstead(QWidget& window, const QWidget& other);
+
 // Moves a window, frame included, beside `other`, as BesidePosition places it on the
 // other's screen. Call it before the window is first shown.
 void PlaceBeside(QWidget& window, const QWidget& other);

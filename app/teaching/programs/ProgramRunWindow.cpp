@@ -14,6 +14,16 @@ QWidget& ProgramRunWindow::Window()
     return window_;
 }
 
+QString ProgramRunWindow::Text() const
+{
+    return window_.program().source.text;
+}
+
+QWidget& ProgramRunWindow::Listing()
+{
+    return *window_.Panel1;
+}
+
 int ProgramRunWindow::LineCount() const
 {
     return int(window_.lines.size());
@@ -46,12 +56,12 @@ QFont ProgramRunWindow::CaptionFont() const
 
 bool ProgramRunWindow::AtRest() const
 {
-    return window_.bbStart->isEnabled();
+    return window_.bbStart->isEnabledTo(window_.Panel6);
 }
 
 bool ProgramRunWindow::Stepping() const
 {
-    return window_.bbNext->isEnabled();
+    return window_.bbNext->isEnabledTo(window_.Panel6);
 }
 
 bool ProgramRunWindow::WaitsForInput() const

@@ -12,6 +12,8 @@ public:
     explicit ProgramRunWindow(ProgramWindow& window);
 
     QWidget& Window() override;
+    QString Text() const override;
+    QWidget& Listing() override;
     int LineCount() const override;
     QLabel& Line(int number) override;
     int EndLine() const override;

@@ -351,21 +351,21 @@ void ProgramWindow::ConnectEvents()
     Bind(bbAuto, &QPushButton::clicked, this, [this] { AutoClick(); });
     Bind(bbPauseAuto, &QPushButton::clicked, this, [this] { PauseClick(); });
     Bind(&timer, &Timer::OnTimer, this, [this] { TimerTick(); });
-    // The keys act as the buttons do, and only while they are enabled.
+    // The keys act as the buttons do, and only while they are enabled, as the lesson's do.
     Bind(aStart, &QAction::triggered, this, [this] {
-        if (bbStart->isEnabled())
+        if (bbStart->isEnabledTo(Panel6))
             StartClick();
     });
     Bind(aNext, &QAction::triggered, this, [this] {
-        if (bbNext->isEnabled())
+        if (bbNext->isEnabledTo(Panel6))
             NextClick();
     });
     Bind(AStop, &QAction::triggered, this, [this] {
-        if (bbStop->isEnabled())
+        if (bbStop->isEnabledTo(Panel6))
             StopClick();
     });
     Bind(aAuto, &QAction::triggered, this, [this] {
-        if (bbAuto->isEnabled())
+        if (bbAuto->isEnabledTo(Panel6))
             AutoClick();
     });
     Bind(ACopyCode, &QAction::triggered, this, [this] { CopyClick(); });
