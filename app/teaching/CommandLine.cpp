@@ -2,12 +2,13 @@
 #include "Version.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace
 {
 
 const QString help = QStringLiteral(
-    "Использование: lesson [--values A,B,C,D,E] [--scale F]\n"
+    "Использование: lesson [--values A,B,C,D,E] [--scale F] [ФАЙЛ.pas]\n"
     "       lesson --run ФАЙЛ.pas [--draws A,B,...]\n"
     "       lesson --trace ФАЙЛ.pas [--draws A,B,...]\n"
     "Пошаговое выполнение программы: ввод и вывод массива, поиск максимального значения и "
@@ -17,6 +18,7 @@ const QString help = QStringLiteral(
     "                      вместо случайных, например --values 3,5,2,5,4\n"
     "  --scale F           окно крупнее в F раз (от 1 до 4), например --scale 2 для\n"
     "                      проектора\n"
+    "  ФАЙЛ.pas            показать в окне эту программу вместо урока\n"
     "  --run ФАЙЛ.pas      выполнить программу без окна: её вывод идёт на стандартный\n"
     "                      вывод, read и readln читают стандартный ввод\n"
     "  --trace ФАЙЛ.pas    выполнить программу без окна и напечатать её трассировочную\n"
@@ -30,8 +32,19 @@ constexpr double largestScale = 4;
 
 CommandLine Mistake(const QString& what)
 {
-    return {std::nullopt, std::nullopt, std::nullopt, 2, QStringLiteral("lesson: %1\n").arg(what),
-            true};
+    CommandLine command;
+    command.exitCode = 2;
+    command.text = QStringLiteral("lesson: %1\n").arg(what);
+    command.error = true;
+    return command;
+}
+
+CommandLine Printed(const QString& text)
+{
+    CommandLine command;
+    command.exitCode = 0;
+    command.text = text;
+    return command;
 }
 
 // "1,3,0,3,2", or what is wrong with it.
@@ -92,19 +105,27 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                                       "параметры")
                            .arg(parser.errorText()));
     }
-    if (!parser.positionalArguments().isEmpty())
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1 ||
+        (!files.isEmpty() && (parser.isSet(runOption) || parser.isSet(traceOption))))
         return Mistake(QStringLiteral("лишний аргумент «%1»; lesson --help перечисляет параметры")
-                           .arg(parser.positionalArguments().first()));
+                           .arg(files.last()));
     if (parser.isSet(helpOption))
-        return {std::nullopt, std::nullopt, std::nullopt, 0, help, false};
+        return Printed(help);
     if (parser.isSet(versionOption))
-        return {std::nullopt,
-                std::nullopt,
-                std::nullopt,
-                0,
-                QStringLiteral("lesson %1\n").arg(lessonVersion),
-                false};
+        return Printed(QStringLiteral("lesson %1\n").arg(lessonVersion));
     CommandLine command;
+    if (!files.isEmpty()) {
+        const auto loaded = LoadProgram(files.front());
+        if (const QString* mistake = std::get_if<QString>(&loaded)) {
+            command.exitCode = 2;
+            command.text = *mistake + u'\n';
+            command.error = true;
+            return command;
+        }
+        command.program = std::get<std::shared_ptr<const Program>>(loaded);
+        command.programName = QFileInfo(files.front()).fileName();
+    }
     if (parser.isSet(runOption) && parser.isSet(traceOption))
         return Mistake(QStringLiteral("--run и --trace вместе не бывают: выберите одно"));
     if (parser.isSet(runOption) || parser.isSet(traceOption)) {

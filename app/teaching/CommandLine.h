@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/Run.h"
+#include "program/SourceText.h"
 #include "teaching/ChosenValues.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ struct CommandLine {
     std::optional<double> scale;
     // A program to run without a window (--run, --trace) instead of the lesson.
     std::optional<RunRequest> run;
+    // A program to show in the window instead of the lesson (lesson FILE.pas), and its
+    // file's name.
+    std::shared_ptr<const Program> program;
+    QString programName;
 
     std::optional<int> exitCode;
     QString text;

@@ -1,8 +1,8 @@
 #include "teaching/Teaching.h"
 
 Teaching::Teaching(TForm1& form, ChosenValues& chosen, RunDraws& draws, TextClipboard& clipboard)
-    : lesson(form), front(lesson), bar(front), values(front, bar, chosen), history(front, draws),
-      exercise(front, bar, history), trace(front, history, clipboard),
-      programs(lesson, front, draws, clipboard), editor(front, bar, programs)
+    : lesson(form), front(lesson), programs(lesson, front, draws, clipboard), bar(front),
+      values(front, bar, chosen), history(front, draws), exercise(front, bar, history),
+      trace(front, history, clipboard), editor(front, bar, programs)
 {
 }

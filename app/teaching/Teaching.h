@@ -27,11 +27,12 @@ public:
 
     LessonRunWindow lesson;
     Front front;
+    // Before the additions, which leave the window in front when they go.
+    Programs programs;
     BarCorner bar;
     ValuesChoice values;
     RunHistory history;
     Exercise exercise;
     TraceTable trace;
-    Programs programs;
     ListingEditor editor;
 };

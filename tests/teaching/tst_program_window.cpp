@@ -1,12 +1,15 @@
 // The window for another program: the lesson's own program shown in it looks as the
 // lesson window does at every step; other shapes grow the layout without clipping or
-// overlapping; a read waits at the screen for a typed line; a run-time error stops the run.
+// overlapping; a read waits at the screen for a typed line, also after F4; a run-time
+// error stops the run where it happened.
 #include "RecordingClipboard.h"
 #include "SequenceRandom.h"
+#include "TeachingFixture.h"
 #include "TestMain.h"
 #include "Unit1.h"
 #include "program/Program.h"
 #include "teaching/programs/ProgramWindow.h"
+#include "teaching/programs/Programs.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -54,13 +57,52 @@ constexpr QSize laptop(1366, 768 - 40 - 30);
 
 } // namespace
 
-class TestProgramWindow : public QObject
+class TestProgramWindow : public QObject, TeachingFixture
 {
     Q_OBJECT
 private slots:
+    void init() { Create(); }
+    void cleanup() { Destroy(); }
+
     void lessonProgramLooksAsTheLesson();
+    void layoutHoldsTheShape_data();
+    void layoutHoldsTheShape();
     void copiesTheListing();
+    void readWaitsForALine();
+    void stepBackPastARead();
+    void runtimeErrorStopsWhereItHappens();
+
+private:
+    // The program of `text` in front, shown and active.
+    ProgramWindow& Show(const QString& text)
+    {
+        form_->show();
+        teaching_->programs.Show(SourceText{text}, QStringLiteral("Программа"));
+        ProgramWindow* window = teaching_->programs.Window();
+        Q_ASSERT(window);
+        return *window;
+    }
+    // A line typed into the screen, and Enter.
+    static void Type(ProgramWindow& window, const QString& text)
+    {
+        QTest::keyClicks(window.Memo1, text);
+        QTest::keyClick(window.Memo1, Qt::Key_Return);
+    }
 };
+
+namespace
+{
+
+const QString reading = QStringLiteral("program r;\n"
+                                       "var n, s: integer;\n"
+                                       "begin\n"
+                                       "  write('n = ');\n"
+                                       "  readln(n);\n"
+                                       "  s := n * 2;\n"
+                                       "  writeln('2n = ', s);\n"
+                                       "end.\n");
+
+} // namespace
 
 // Shown in the window for programs, the lesson's own listing is the lesson window, pixel for
 // pixel and for a screen reader, at rest and after every step of a run.
@@ -105,6 +147,87 @@ void TestProgramWindow::lessonProgramLooksAsTheLesson()
     QVERIFY2(same(), "after the run");
 }
 
+namespace
+{
+
+// A program of `lines` lines (at least 8) with arrays of the sizes given and `scalars`
+// integer variables, each array filled and printed.
+QString ProgramOfShape(int lines, const QList<int>& arrays, int scalars)
+{
+    QStringList text{QStringLiteral("program shape;"), QStringLiteral("var")};
+    for (int k = 0; k < arrays.size(); ++k)
+        text
+            << QStringLiteral("  %1: array[1..%2] of integer;").arg(QChar(u'a' + k)).arg(arrays[k]);
+    QStringList names;
+    for (int k = 0; k < scalars; ++k)
+        names << (k == 0 ? QStringLiteral("i") : QStringLiteral("count%1").arg(k));
+    text << QStringLiteral("  %1: integer;").arg(names.join(QStringLiteral(", ")));
+    text << QStringLiteral("begin");
+    for (int k = 0; k < arrays.size(); ++k)
+        text << QStringLiteral("  for i := 1 to %1 do %2[i] := random(10);")
+                    .arg(arrays[k])
+                    .arg(QChar(u'a' + k));
+    while (text.size() < lines - 1)
+        text << QStringLiteral("  writeln('Строка вывода номер %1, длиннее прочих');")
+                    .arg(text.size());
+    text << QStringLiteral("end.");
+    return text.join(u'\n') + u'\n';
+}
+
+// The widget's place in the window.
+QRect InWindow(const QWidget& widget)
+{
+    return QRect(widget.mapTo(widget.window(), QPoint()), widget.size());
+}
+
+} // namespace
+
+void TestProgramWindow::layoutHoldsTheShape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the lesson's") << LessonText();
+    QTest::newRow("ten elements") << ProgramOfShape(12, {10}, 2);
+    QTest::newRow("thirty lines") << ProgramOfShape(30, {5}, 2);
+    QTest::newRow("two arrays, four scalars") << ProgramOfShape(16, {8, 5}, 4);
+    QTest::newRow("no array") << ProgramOfShape(9, {}, 3);
+}
+
+// Every text whole in its label, no two cells or panels over each other, and the whole
+// window within a 1366 × 768 screen's room at 100 %.
+void TestProgramWindow::layoutHoldsTheShape()
+{
+    QFETCH(QString, text);
+    SequenceRandom random({3, 5, 2, 4, 5});
+    RecordingClipboard clipboard;
+    ProgramWindow window(ProgramOf(text), QStringLiteral("p"), random, clipboard, laptop);
+    QVERIFY(window.width() <= laptop.width() && window.height() <= laptop.height());
+    const QRect client = window.rect();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty())
+            continue;
+        QVERIFY2(client.contains(InWindow(*label).intersected(InWindow(*label->parentWidget()))),
+                 qPrintable(label->text()));
+        // The lesson's own widest line reaches 4 pixels past its label, as it does there.
+        const int width = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(width <= label->width() + 4, qPrintable(QStringLiteral("'%1' is %2 wide in %3")
+                                                             .arg(label->text())
+                                                             .arg(width)
+                                                             .arg(label->width())));
+    }
+    std::vector<QRect> cells;
+    for (const std::vector<QLabel*>& variable : window.cells)
+        for (const QLabel* cell : variable) {
+            for (const QRect& other : cells)
+                QVERIFY(!other.intersects(InWindow(*cell)));
+            cells.push_back(InWindow(*cell));
+        }
+    const QList<QFrame*> panels = window.Panel2->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+    for (const QFrame* panel : panels)
+        for (const QFrame* other : panels)
+            QVERIFY(panel == other || !panel->geometry().intersects(other->geometry()));
+    QCOMPARE(int(window.lines.size()), int(text.count(u'\n')));
+}
+
 void TestProgramWindow::copiesTheListing()
 {
     SequenceRandom random({3, 5, 2, 4, 5});
@@ -115,6 +238,76 @@ void TestProgramWindow::copiesTheListing()
     QCOMPARE(clipboard.copies,
              QStringList{
                  QStringLiteral("program p;\r\nvar x: integer;\r\nbegin\r\n  x := 1\r\nend.\r\n")});
+}
+
+// The screen is the console: the read's line is highlighted while it waits, what is typed
+// shows after the prompt, Enter performs the read.
+void TestProgramWindow::readWaitsForALine()
+{
+    ProgramWindow& window = Show(reading);
+    window.StartClick();
+    QVERIFY(!window.WaitsForInput());
+    window.NextClick();
+    QVERIFY(window.WaitsForInput());
+    QCOMPARE(window.Shown().line, 5);
+    QCOMPARE(window.focusWidget(), window.Memo1);
+    // Next does nothing while the read waits; the digits are the console's, not a prediction.
+    window.NextClick();
+    teaching_->exercise.aPredictExecute(nullptr);
+    QTest::keyClicks(window.Memo1, QStringLiteral("21"));
+    QCOMPARE(window.Memo1->toPlainText(), QStringLiteral("n = 21"));
+    QTest::keyClick(window.Memo1, Qt::Key_Backspace);
+    Type(window, QStringLiteral("7"));
+    QVERIFY(!window.WaitsForInput());
+    QCOMPARE(window.cells[0][0]->text(), QStringLiteral("27"));
+    window.NextClick();
+    window.NextClick();
+    QCOMPARE(window.Memo1->toPlainText(), QStringLiteral("n = 27\n2n = 54"));
+    window.NextClick();
+    QVERIFY(window.bbStart->isEnabled());
+}
+
+// F4 goes back past the read, and Next then takes what was typed without waiting.
+void TestProgramWindow::stepBackPastARead()
+{
+    ProgramWindow& window = Show(reading);
+    window.StartClick();
+    window.NextClick();
+    window.NextClick();
+    Type(window, QStringLiteral("5"));
+    window.NextClick();
+    QCOMPARE(window.cells[1][0]->text(), QStringLiteral("10"));
+    teaching_->history.aStepBackExecute(nullptr);
+    teaching_->history.aStepBackExecute(nullptr);
+    teaching_->history.aStepBackExecute(nullptr);
+    QCOMPARE(window.Shown().line, 4);
+    QCOMPARE(window.Memo1->toPlainText(), QStringLiteral("n = "));
+    window.NextClick();
+    QVERIFY(!window.WaitsForInput());
+    QCOMPARE(window.cells[0][0]->text(), QStringLiteral("5"));
+    window.NextClick();
+    QCOMPARE(window.cells[1][0]->text(), QStringLiteral("10"));
+}
+
+void TestProgramWindow::runtimeErrorStopsWhereItHappens()
+{
+    ProgramWindow& window = Show(QStringLiteral("program e;\n"
+                                                "var m: array[1..3] of integer; i: integer;\n"
+                                                "begin\n"
+                                                "  for i := 1 to 4 do\n"
+                                                "    m[i] := i;\n"
+                                                "  writeln('конец');\n"
+                                                "end.\n"));
+    window.StartClick();
+    while (window.bbNext->isEnabled())
+        window.NextClick();
+    QCOMPARE(window.Shown().line, 5);
+    QVERIFY(window.bbStart->isEnabled());
+    QCOMPARE(window.cells[0][2]->text(), QStringLiteral("3"));
+    QCOMPARE(window.cells[1][0]->text(), QStringLiteral("4"));
+    QVERIFY2(window.Memo1->toPlainText().startsWith(QStringLiteral("Ошибка в строке 5: индекс 4")),
+             qPrintable(window.Memo1->toPlainText()));
+    QCOMPARE(teaching_->history.Steps(), 0);
 }
 
 LESSON_TEST_MAIN(TestProgramWindow)

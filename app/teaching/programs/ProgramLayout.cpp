@@ -9,7 +9,7 @@ namespace
 // The lesson window's own measures, which every program's layout grows from.
 constexpr int barHeight = 53;
 constexpr int listingWidth = 433, lineLeft = 4, lineRightMargin = 9;
-constexpr int lessonPitch = 30, smallestPitch = 20, lessonType = 24, lineOverlap = 3;
+constexpr int lessonPitch = 30, smallestPitch = 20, lessonType = 24, smallestType = 16;
 constexpr int rightWidth = 452, rightLeft = 6, rightRightMargin = 7;
 constexpr int panelTop = 11, panelGap = 3;
 constexpr int arrayHeight = 143, cellTop = 30, cellSize = 81, indexTop = 117;
@@ -18,6 +18,8 @@ constexpr double cellPitch = 86.5;
 constexpr int scalarWidth = 89, scalarHeight = 117, scalarGap = 2, scalarCellTop = 31;
 constexpr int captionLeft = 4, captionTop = 2;
 constexpr int screenHeight = 228, screenGap = 37;
+// Where the cells leave too little room, the screen shows four lines at least.
+constexpr int smallestScreen = 140, smallestGap = panelTop;
 
 int CellLeft(int element)
 {
@@ -79,25 +81,36 @@ ProgramLayout LayOut(const ProgramShape& shape, QSize room, int numbers)
     }
     if (shape.arrays.empty() && shape.scalarCaptions.empty())
         cellsBottom = 0;
-    const int rightNeeds = cellsBottom + screenGap + screenHeight + 1;
     const int rightWide = rightLeft + rightInner + rightRightMargin;
+    const int roomAbove = room.height() - barHeight;
+    const int gap =
+        cellsBottom + screenGap + screenHeight + 1 <= roomAbove ? screenGap : smallestGap;
+    const int rightNeeds =
+        cellsBottom + gap +
+        std::clamp(roomAbove - cellsBottom - gap - 1, smallestScreen, screenHeight) + 1;
 
     // The listing: the lesson's pitch while the lines fit the room left above the bar, a
     // smaller one down to a limit, and beyond that it scrolls.
-    const int roomHeight = std::max(room.height() - barHeight, rightNeeds);
+    const int roomHeight = std::max(roomAbove, rightNeeds);
     layout.linePitch = lessonPitch;
     if (lessonPitch * shape.lines > roomHeight)
         layout.linePitch = std::max(smallestPitch, roomHeight / std::max(shape.lines, 1));
-    layout.listingType = int(std::lround(double(lessonType) * layout.linePitch / lessonPitch));
     layout.listingHeight = layout.linePitch * shape.lines;
     const int height = std::max(rightNeeds, std::min(layout.listingHeight, roomHeight));
     layout.scrolls = layout.listingHeight > height;
 
+    // The type of the pitch, smaller still where the widest line needs it, down to a limit;
+    // beyond that the listing scrolls.
+    const int listingRoom = std::max(listingWidth, room.width() - rightWide);
+    const int textRoom = listingRoom - lineLeft - numbers - lineRightMargin;
+    const int pitchType = int(std::lround(double(lessonType) * layout.linePitch / lessonPitch));
+    const int fitType =
+        shape.longestLine > 0 ? lessonType * textRoom / shape.longestLine : lessonType;
+    layout.listingType = std::max(smallestType, std::min(pitchType, fitType));
     const int textWidth =
         int(std::ceil(double(shape.longestLine) * layout.listingType / lessonType));
     const int listingWide =
         std::max(listingWidth, lineLeft + numbers + textWidth + lineRightMargin);
-    const int listingRoom = std::max(listingWidth, room.width() - rightWide);
     if (listingWide > listingRoom)
         layout.scrolls = true;
     const int listing = std::min(listingWide, listingRoom);
@@ -105,7 +118,7 @@ ProgramLayout LayOut(const ProgramShape& shape, QSize room, int numbers)
 
     layout.listing = {0, 0, listing, height};
     layout.right = {listing, 0, rightWide, height};
-    const int screenTop = std::max(cellsBottom + screenGap, height - screenHeight - 1);
+    const int screenTop = std::max(cellsBottom + gap, height - screenHeight - 1);
     layout.screen = {1, screenTop, rightWide - 2, height - 1 - screenTop};
     layout.client = {listing + rightWide, height + barHeight};
     layout.bar = {0, height, layout.client.width(), barHeight};

@@ -233,11 +233,11 @@ void ProgramWindow::LayOutForShape(QSize room)
     const int numbers = Widest(Label1->font(), {QString::number(shape.lines)}) + 8;
     const ProgramLayout layout = LayOut(shape, room, numbers);
 
+    // The credit keeps its distance to the bar's right end.
+    Label9->move(Label9->pos() + QPoint(layout.bar.width() - Panel6->width(), 0));
     Panel1->setGeometry(layout.listing);
     Panel2->setGeometry(layout.right);
     Panel6->setGeometry(layout.bar);
-    const int barGrowth = layout.bar.width() - Label9->parentWidget()->width();
-    Label9->move(Label9->pos() + QPoint(barGrowth, 0));
 
     QWidget* listing = Panel1;
     if (layout.scrolls) {
@@ -526,8 +526,11 @@ void ProgramWindow::ShowScreen(const QString& text)
 
 void ProgramWindow::KeepLineInView(int LineNo)
 {
-    if (listingScroll_ && LineNo > 0)
-        listingScroll_->ensureWidgetVisible(lines[std::size_t(LineNo - 1)], 0, 0);
+    if (!listingScroll_ || LineNo <= 0)
+        return;
+    // Up and down only: the line numbers stay in view.
+    const QLabel& line = *lines[std::size_t(LineNo - 1)];
+    listingScroll_->ensureVisible(0, line.y() + line.height() / 2, 0, line.height());
 }
 
 // A run-time error stops the run where it happened: the step's line stays highlighted and

@@ -26,27 +26,32 @@ void Programs::aLessonExecute(QObject*)
 
 std::optional<Diagnostic> Programs::Show(const SourceText& source, const QString& title)
 {
-    if (!front_.Window().AtRest())
-        return std::nullopt;
     const Compiled compiled = Compile(source);
     if (compiled.error)
         return compiled.error;
-    if (compiled.program->lines.join(u'\n') + u'\n' == lesson_.Text()) {
+    Show(compiled.program, title);
+    return std::nullopt;
+}
+
+void Programs::Show(std::shared_ptr<const Program> program, const QString& title)
+{
+    if (!front_.Window().AtRest())
+        return;
+    if (program->lines.join(u'\n') + u'\n' == lesson_.Text()) {
         ShowLesson();
-        return std::nullopt;
+        return;
     }
     QWidget& before = front_.Window().Window();
     // As large as the screen the window stands on leaves for a client area.
     const QSize frame = before.frameGeometry().size() - before.size();
     const QSize room = before.screen()->availableGeometry().size() - frame;
     auto window =
-        std::make_unique<ProgramWindow>(compiled.program, title, random_, clipboard_, room);
+        std::make_unique<ProgramWindow>(std::move(program), title, random_, clipboard_, room);
     auto seen = std::make_unique<ProgramRunWindow>(*window);
     PutInFront(*seen, *window);
     // The window that stood in front until now goes only after the additions have left it.
     window_ = std::move(window);
     seen_ = std::move(seen);
-    return std::nullopt;
 }
 
 void Programs::ShowLesson()
@@ -63,12 +68,16 @@ ProgramWindow* Programs::Window() const
     return window_.get();
 }
 
-// The new window takes the old one's place on its screen and the keyboard with it.
+// The new window takes the old one's place on its screen and the keyboard with it; the
+// first one shown is centred as the lesson's is.
 void Programs::PutInFront(RunWindow& shown, QWidget& window)
 {
     QWidget& before = front_.Window().Window();
-    PlaceInstead(window, before);
-    window.show();
+    if (before.isVisible())
+        PlaceInstead(window, before);
+    else
+        CentreOnDesktop(window);
+    window.showNormal();
     window.activateWindow();
     front_.Show(shown);
     before.hide();

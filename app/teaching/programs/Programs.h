@@ -1,7 +1,6 @@
 #pragma once
 
-#include "program/Diagnostic.h"
-#include "program/SourceText.h"
+#include "program/Program.h"
 
 #include <QAction>
 #include <QObject>
@@ -32,6 +31,7 @@ public:
     // Shows the program of `source` under `title`, or says why it does not compile and
     // changes nothing. Only at rest.
     std::optional<Diagnostic> Show(const SourceText& source, const QString& title);
+    void Show(std::shared_ptr<const Program> program, const QString& title);
     void ShowLesson();
 
     // The window of another program, while one is in front.
