@@ -15,6 +15,11 @@ int main(int argc, char* argv[])
         WriteText(command.error ? stderr : stdout, command.text);
         return *command.exitCode;
     }
+    // A program run to its end without a window, and so without an application object.
+    if (command.run)
+        return RunFile(*command.run, [](Stream stream, const QString& text) {
+            WriteText(stream == Stream::Errors ? stderr : stdout, text);
+        });
     // The enlargement asked for takes effect as QT_SCALE_FACTOR does, read when the
     // application starts.
     if (command.scale)

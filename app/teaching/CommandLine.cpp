@@ -8,6 +8,8 @@ namespace
 
 const QString help = QStringLiteral(
     "Использование: lesson [--values A,B,C,D,E] [--scale F]\n"
+    "       lesson --run ФАЙЛ.pas [--draws A,B,...]\n"
+    "       lesson --trace ФАЙЛ.pas [--draws A,B,...]\n"
     "Пошаговое выполнение программы: ввод и вывод массива, поиск максимального значения и "
     "его индекса.\n"
     "\n"
@@ -15,6 +17,12 @@ const QString help = QStringLiteral(
     "                      вместо случайных, например --values 3,5,2,5,4\n"
     "  --scale F           окно крупнее в F раз (от 1 до 4), например --scale 2 для\n"
     "                      проектора\n"
+    "  --run ФАЙЛ.pas      выполнить программу без окна: её вывод идёт на стандартный\n"
+    "                      вывод, read и readln читают стандартный ввод\n"
+    "  --trace ФАЙЛ.pas    выполнить программу без окна и напечатать её трассировочную\n"
+    "                      таблицу\n"
+    "  --draws A,B,...     значения, которые по порядку возвращает random, например\n"
+    "                      --draws 1,3,0,3,2\n"
     "  --version           версия программы\n"
     "  -h, --help          эта справка\n");
 
@@ -22,7 +30,22 @@ constexpr double largestScale = 4;
 
 CommandLine Mistake(const QString& what)
 {
-    return {std::nullopt, std::nullopt, 2, QStringLiteral("lesson: %1\n").arg(what), true};
+    return {std::nullopt, std::nullopt, std::nullopt, 2, QStringLiteral("lesson: %1\n").arg(what),
+            true};
+}
+
+// "1,3,0,3,2", or what is wrong with it.
+std::variant<std::vector<int>, QString> ParseDraws(const QString& text)
+{
+    std::vector<int> draws;
+    for (const QString& part : text.split(u',')) {
+        bool number = false;
+        const int draw = part.trimmed().toInt(&number);
+        if (!number)
+            return QStringLiteral("--draws: «%1» — не число").arg(part.trimmed());
+        draws.push_back(draw);
+    }
+    return draws;
 }
 
 } // namespace
@@ -34,9 +57,14 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     const QCommandLineOption valuesOption(QStringLiteral("values"), QString(),
                                           QStringLiteral("A,B,C,D,E"));
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("F"));
+    const QCommandLineOption runOption(QStringLiteral("run"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption traceOption(QStringLiteral("trace"), QString(),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption drawsOption(QStringLiteral("draws"), QString(), QStringLiteral("A,B"));
     const QCommandLineOption versionOption(QStringLiteral("version"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    for (const QCommandLineOption& option : {valuesOption, scaleOption, versionOption, helpOption})
+    for (const QCommandLineOption& option : {valuesOption, scaleOption, runOption, traceOption,
+                                             drawsOption, versionOption, helpOption})
         parser.addOption(option);
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
@@ -52,6 +80,14 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         if (parser.errorText().contains(QStringLiteral("scale")))
             return Mistake(QStringLiteral("после --scale нужно число от 1 до 4, например "
                                           "--scale 2"));
+        for (const char* option : {"run", "trace"})
+            if (parser.errorText().contains(QLatin1String(option)))
+                return Mistake(QStringLiteral("после --%1 нужен файл программы, например "
+                                              "--%1 lab1.pas")
+                                   .arg(QLatin1String(option)));
+        if (parser.errorText().contains(QStringLiteral("draws")))
+            return Mistake(QStringLiteral("после --draws нужны значения через запятую, "
+                                          "например --draws 1,3,0,3,2"));
         return Mistake(QStringLiteral("неверный параметр (%1); lesson --help перечисляет "
                                       "параметры")
                            .arg(parser.errorText()));
@@ -60,11 +96,29 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return Mistake(QStringLiteral("лишний аргумент «%1»; lesson --help перечисляет параметры")
                            .arg(parser.positionalArguments().first()));
     if (parser.isSet(helpOption))
-        return {std::nullopt, std::nullopt, 0, help, false};
+        return {std::nullopt, std::nullopt, std::nullopt, 0, help, false};
     if (parser.isSet(versionOption))
-        return {std::nullopt, std::nullopt, 0, QStringLiteral("lesson %1\n").arg(lessonVersion),
+        return {std::nullopt,
+                std::nullopt,
+                std::nullopt,
+                0,
+                QStringLiteral("lesson %1\n").arg(lessonVersion),
                 false};
     CommandLine command;
+    if (parser.isSet(runOption) && parser.isSet(traceOption))
+        return Mistake(QStringLiteral("--run и --trace вместе не бывают: выберите одно"));
+    if (parser.isSet(runOption) || parser.isSet(traceOption)) {
+        const bool trace = parser.isSet(traceOption);
+        command.run = RunRequest{parser.value(trace ? traceOption : runOption), trace, {}};
+    }
+    if (parser.isSet(drawsOption)) {
+        if (!command.run)
+            return Mistake(QStringLiteral("--draws бывает только вместе с --run или --trace"));
+        const auto parsed = ParseDraws(parser.value(drawsOption));
+        if (const QString* mistake = std::get_if<QString>(&parsed))
+            return Mistake(*mistake);
+        command.run->draws = std::get<std::vector<int>>(parsed);
+    }
     if (parser.isSet(valuesOption)) {
         const auto parsed = ParseValues(parser.value(valuesOption));
         if (const QString* mistake = std::get_if<QString>(&parsed))

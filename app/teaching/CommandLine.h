@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/Run.h"
 #include "teaching/ChosenValues.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ struct CommandLine {
     std::optional<FiveValues> values;
     // The window's enlargement, as QT_SCALE_FACTOR sets it, 1 to 4.
     std::optional<double> scale;
+    // A program to run without a window (--run, --trace) instead of the lesson.
+    std::optional<RunRequest> run;
 
     std::optional<int> exitCode;
     QString text;

@@ -1,0 +1,135 @@
+#include "program/Run.h"
+#include "program/Frame.h"
+#include "program/Machine.h"
+
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+
+namespace
+{
+
+// What the program prints, held back until there is a good deal of it, the program waits
+// for input, or the run ends: a system call per write would be slow.
+class Console
+{
+public:
+    explicit Console(const Writer& write) : write_(write) {}
+    ~Console() { Flush(); }
+
+    void Print(const QString& text)
+    {
+        pending_ += text;
+        if (pending_.size() > 65536)
+            Flush();
+    }
+
+    void Flush()
+    {
+        if (!pending_.isEmpty())
+            write_(Stream::Output, pending_);
+        pending_.clear();
+    }
+
+private:
+    const Writer& write_;
+    QString pending_;
+};
+
+// Standard input, a line at a time as the program asks for it; what the program printed
+// shows before the user types.
+class StandardInput final : public InputSource
+{
+public:
+    explicit StandardInput(Console& console) : console_(console) {}
+
+    State Next(QString& line) override
+    {
+        console_.Flush();
+        QByteArray bytes;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, stdin)) {
+            bytes += buffer;
+            if (bytes.endsWith('\n'))
+                break;
+        }
+        if (bytes.isEmpty())
+            return State::Ended;
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        line = QString::fromUtf8(bytes);
+        return State::Line;
+    }
+
+private:
+    Console& console_;
+};
+
+QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QString>>& rows)
+{
+    const QString endOfRow = QStringLiteral("\r\n");
+    QStringList header = {QStringLiteral("Шаг"), QStringLiteral("Строка")};
+    for (const Variable& variable : program.variables)
+        for (int element = 0; element < variable.Elements(); ++element)
+            header << variable.CellName(element);
+    header << QStringLiteral("Вывод");
+    QString table = header.join(u'\t') + endOfRow;
+    for (const auto& [frame, printed] : rows) {
+        QStringList row = {QString::number(frame.steps), QString::number(frame.line)};
+        for (const std::vector<Cell>& variable : frame.cells)
+            for (const Cell& cell : variable)
+                row << cell.text;
+        row << QString(printed).remove(u'\n');
+        table += row.join(u'\t') + endOfRow;
+    }
+    return table;
+}
+
+} // namespace
+
+int RunFile(const RunRequest& request, const Writer& write)
+{
+    QFile file(request.file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        write(Stream::Errors, QStringLiteral("lesson: не удаётся прочитать «%1»: %2\n")
+                                  .arg(request.file, file.errorString()));
+        return 2;
+    }
+    const Compiled compiled = Compile(SourceText::Decode(file.readAll()));
+    if (compiled.error) {
+        write(Stream::Errors, Located(request.file, *compiled.error) + u'\n');
+        return 2;
+    }
+    for (const Diagnostic& warning : compiled.program->warnings)
+        write(
+            Stream::Errors,
+            Located(request.file, {warning.at, QStringLiteral("предупреждение: ") + warning.text}) +
+                u'\n');
+
+    DrawList draws(request.draws);
+    RandomGenerator& random = request.draws.empty() ? SystemRandom() : draws;
+    Console console(write);
+    StandardInput input(console);
+    Machine machine(compiled.program);
+    Frame frame = Frame::AtRest(*compiled.program);
+    std::vector<std::pair<Frame, QString>> rows;
+    Step step;
+    do {
+        // Standard input never waits: it gives a line or ends.
+        step = machine.Next(input, random);
+        if (request.trace) {
+            frame = frame.After(step);
+            rows.emplace_back(frame, step.printed);
+        } else {
+            console.Print(step.printed);
+        }
+    } while (step.kind != Step::Kind::End && step.kind != Step::Kind::Error);
+    if (request.trace)
+        console.Print(TraceTable(*compiled.program, rows));
+    console.Flush();
+    if (step.kind == Step::Kind::Error) {
+        write(Stream::Errors, Located(request.file, {step.errorAt, step.error}) + u'\n');
+        return 3;
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/RandomGenerator.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The draws that random returns, given beforehand (--draws 1,3,0,3,2): in order, and from the
+// first again after the last, as the window's chosen values.
+class DrawList final : public RandomGenerator
+{
+public:
+    explicit DrawList(std::vector<int> draws) : draws_(std::move(draws)) {}
+    int Random(int) override { return draws_[next_++ % draws_.size()]; }
+
+private:
+    std::vector<int> draws_;
+    std::size_t next_ = 0;
+};
+
+// What the command line asks: run a file to its end (lesson --run), or print its trace
+// table (lesson --trace).
+struct RunRequest {
+    QString file;
+    bool trace = false;
+    std::vector<int> draws; // none: random values
+};
+
+enum class Stream { Output, Errors };
+using Writer = std::function<void(Stream, const QString&)>;
+
+// Runs the file without a window, reading standard input for read and readln, and writes
+// what the compiled program would write. Returns the exit code: 0 after a run, 2 when the
+// file cannot be read or does not compile, 3 after a run-time error or the step limit.
+int RunFile(const RunRequest& request, const Writer& write);
