@@ -13,6 +13,12 @@ Frame Frame::After(const Step& step) const
 {
     Frame next = *this;
     next.line = step.line;
+    // A read prints nothing, so what it echoes and what a step prints never meet.
+    next.screen += step.echoed + step.printed;
+    for (std::vector<Cell>& variable : next.cells)
+        for (Cell& cell : variable)
+            cell.mark = Mark::Rest;
+    // Waiting for a line is not a step.
     if (step.kind == Step::Kind::Input)
         return next;
     ++next.steps;
@@ -22,9 +28,6 @@ Frame Frame::After(const Step& step) const
         for (int number = colour.lines.first; number <= colour.lines.last; ++number)
             if (number >= 1 && number <= int(next.ink.size()))
                 next.ink[std::size_t(number - 1)] = colour.ink;
-    for (std::vector<Cell>& variable : next.cells)
-        for (Cell& cell : variable)
-            cell.mark = Mark::Rest;
     auto cell = [&](const Access& access) -> Cell& {
         return next.cells[std::size_t(access.cell.variable)][std::size_t(access.cell.element)];
     };
@@ -33,7 +36,6 @@ Frame Frame::After(const Step& step) const
         cell(access).mark = Mark::Read;
     for (const Access& access : step.written)
         cell(access) = {access.value, Mark::Written};
-    next.screen += step.printed;
     return next;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -68,8 +69,12 @@ Step Machine::Next(InputSource& input, RandomGenerator& random)
         return Finish(limit);
     }
     random_ = &random;
-    Step step = Advance(input);
+    // A read that waited for a line is done again; the run had already gone past it.
+    const Statement* waiting = std::exchange(waiting_, nullptr);
+    Step step = waiting ? Read(*waiting, input) : Advance(input);
     random_ = nullptr;
+    step.echoed = echoed_;
+    echoed_.clear();
     if (fault_) {
         step.kind = Step::Kind::Error;
         step.error = fault_->text;
@@ -346,6 +351,7 @@ Machine::Reading Machine::Fill(InputSource& input)
     switch (input.Next(line)) {
     case InputSource::State::Line:
         input_ += line + u'\n';
+        echoed_ += line + u'\n';
         return Reading::Done;
     case InputSource::State::Waiting:
         return Reading::Waiting;
@@ -385,6 +391,7 @@ Step Machine::Read(const Statement& statement, InputSource& input)
     const qsizetype start = inputAt_;
     auto waiting = [&] {
         inputAt_ = start;
+        waiting_ = &statement;
         step.kind = Step::Kind::Input;
         return step;
     };
@@ -526,7 +533,8 @@ Value Machine::Draw(const Expression& call, const Value& range)
     }
     if (range.integer == 0)
         return Value::Integer(0);
-    const int bound = int(std::abs(range.integer));
+    const int bound = int(std::min<std::int64_t>(std::abs(range.integer),
+                                                 std::numeric_limits<int>::max()));
     const int drawn = random_->Random(bound);
     if (drawn < 0 || drawn >= bound) {
         fault_ = Fault{QStringLiteral("значение %1 не подходит для random(%2): нужно от 0 до %3")

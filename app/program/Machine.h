@@ -77,10 +77,12 @@ private:
     int steps_ = 0;
     int lastLine_ = 0;
     std::optional<Step> last_;
+    const Statement* waiting_ = nullptr; // a read that asked for a line
     std::optional<Fault> fault_;
     RandomGenerator* random_ = nullptr; // the one Next was given, while it runs
     // The input taken so far and where reading goes on.
     QString input_;
     qsizetype inputAt_ = 0;
     bool inputEnded_ = false;
+    QString echoed_; // the lines taken during this step
 };

@@ -277,8 +277,8 @@ private:
             // Else an empty statement, before end, until, else or a semicolon.
         } else if (first.kind == Token::Kind::Name) {
             ParseSimple(*statement);
-        } else if (!AtSymbol(";")) {
-            Expected(QStringLiteral("оператор"));
+        } else if (!AtSymbol(";") && first.kind != Token::Kind::End) {
+            Fail(first.at, QStringLiteral("ожидался оператор, а найдено %1").arg(Shown(first)));
         }
         statement->lastLine = next_ > 0 ? tokens_[next_ - 1].at.line : first.at.line;
         if (statement->kind == Statement::Kind::Empty)

@@ -56,6 +56,10 @@ struct Step {
     std::optional<bool> verdict; // Test: the condition; ForStart, ForNext: the body runs
     std::optional<Comparison> comparison;
     QString printed; // what the step wrote, "\n" for writeln's line break
+    // The input lines the step took, each with its line break: on a window's screen, which
+    // is the console, what the pupil typed stays where it was typed. An Input step reports
+    // the lines it took before it had to wait.
+    QString echoed;
     QString error;
     Position errorAt;
     LineSpan loop;             // the lines of the innermost running loop
