@@ -110,24 +110,29 @@ std::vector<Message> Messages(const ProgramCase& program, const QString& error)
     return messages;
 }
 
-// What the engine's message says for each of fpc's runtime errors, in words a pupil reads.
-QStringList CauseWords(int runtimeError)
+// What the engine says, in words a pupil reads, where fpc stops with this runtime error:
+// one of these.
+QStringList Causes(int runtimeError)
 {
     switch (runtimeError) {
     case 106: // invalid numeric format on input
-        return {QStringLiteral("числ")};
+        return {QStringLiteral("неверные входные данные")};
     case 200: // integer division by zero
     case 208: // real division by zero
-        return {QStringLiteral("делени"), QStringLiteral("нол")};
+        return {QStringLiteral("деление на ноль")};
     case 201: // range check: an index, or a value stored into an integer
-        return {QStringLiteral("вне")};
+        return {QStringLiteral("вне границ массива"), QStringLiteral("вне диапазона integer")};
     case 205: // real overflow
+        return {QStringLiteral("вещественное число слишком большое")};
+    case 207: // invalid real operation
+        return {QStringLiteral("корень из отрицательного числа"),
+                QStringLiteral("слишком большое для"), // trunc, round
+                QStringLiteral("деление на ноль"),     // 0 / 0
+                QStringLiteral("недопустимая операция")};
     case 215: // integer overflow
-        return {QStringLiteral("переполнени")};
-    case 207: // invalid real operation: sqrt of a negative, 0/0, trunc of a huge value
-        return {QStringLiteral("недопустим")};
+        return {QStringLiteral("не помещается в целое число")};
     default:
-        return {QStringLiteral("runtime error %1 has no words here").arg(runtimeError)};
+        return {};
     }
 }
 
@@ -184,6 +189,11 @@ ProgramCase ProgramCase::FromFile(const QString& path, const QString& name)
     const QString stem = path.chopped(QStringLiteral(".pas").size());
     program.draws = QString::fromLatin1(ReadAll(stem + QStringLiteral(".draws"))).trimmed();
     program.input = ReadAll(stem + QStringLiteral(".in"));
+    bool number = false;
+    const int errorLine =
+        QString::fromLatin1(ReadAll(stem + QStringLiteral(".line"))).toInt(&number);
+    if (number)
+        program.errorLine = errorLine;
     const QList<QByteArray> lines = ReadAll(path).split('\n');
     for (qsizetype line = 0; line < lines.size(); ++line)
         if (QString::fromUtf8(lines[line]).trimmed().endsWith(unsupportedMark)) {
@@ -315,11 +325,11 @@ QString Difference(const ProgramCase& program, const FreePascalOutcome& fpc,
                 .arg(fpc.line)
                 .arg(fpc.message);
         return RefusedAt(program, lesson, *program.unsupportedLine,
-                         QStringLiteral("не поддерживается"));
+                         QStringLiteral("пока не поддержива"));
     }
     switch (fpc.kind) {
     case Kind::CompileError:
-        return RefusedAt(program, lesson, fpc.line, QString());
+        return RefusedAt(program, lesson, program.errorLine.value_or(fpc.line), QString());
     case Kind::Ran:
         if (lesson.exitCode != 0 || !lesson.error.isEmpty())
             return QStringLiteral("fpc ran it to its end; ") + Described(lesson);
@@ -341,12 +351,13 @@ QString Difference(const ProgramCase& program, const FreePascalOutcome& fpc,
                 .arg(fpc.runtimeError)
                 .arg(stop.line)
                 .arg(stop.text);
-        for (const QString& word : CauseWords(fpc.runtimeError))
-            if (!stop.text.contains(word, Qt::CaseInsensitive))
-                return QStringLiteral("runtime error %1, but lesson says «%2»")
-                    .arg(fpc.runtimeError)
-                    .arg(stop.text);
-        return {};
+        const QStringList causes = Causes(fpc.runtimeError);
+        for (const QString& cause : causes)
+            if (stop.text.contains(cause))
+                return {};
+        return QStringLiteral("runtime error %1, but lesson says «%2»")
+            .arg(fpc.runtimeError)
+            .arg(stop.text);
     }
     case Kind::Failed:
         break;

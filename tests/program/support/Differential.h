@@ -14,9 +14,11 @@ struct ProgramCase {
     QByteArray input; // standard input
     // Outside the engine's language: the line where it must say so.
     std::optional<int> unsupportedLine;
+    // Where the engine reports a compile error, when that is more helpful than fpc's line.
+    std::optional<int> errorLine;
 
-    // A corpus file with its NAME.draws and NAME.in beside it; a line of it that ends in
-    // "// не поддерживается" marks a construct the engine must refuse.
+    // A corpus file with its NAME.draws and NAME.in beside it, and NAME.line; a line of it
+    // that ends in "// не поддерживается" marks a construct the engine must refuse.
     static ProgramCase FromFile(const QString& path, const QString& name);
 };
 

@@ -16,6 +16,13 @@ enum class Type { Integer, Real, Boolean };
 enum Level { Relation = 1, Sum = 2, Product = 3, Factor = 4 };
 
 struct Expression {
+    Expression() = default;
+    Expression(QString text_, int level_, bool constant_ = false,
+               std::optional<qint64> value_ = std::nullopt, bool real_ = false)
+        : text(std::move(text_)), level(level_), constant(constant_), value(value_), real(real_)
+    {
+    }
+
     QString text;
     int level = Factor;
     // Of constants only: fpc folds it when it compiles, and refuses a division by zero or
@@ -114,6 +121,9 @@ private:
     int loops_ = 0;
     int whileLoops_ = 0;
     int elementDepth_ = 0;
+    // The statement just made ends in an if without else: an else after it would be
+    // taken as that if's (the dangling else), so a then-branch like it goes in begin end.
+    bool openIf_ = false;
 
     std::vector<std::pair<QString, qint64>> integerConstants_;
     std::optional<std::pair<QString, QString>> realConstant_; // name, literal
@@ -659,6 +669,7 @@ Lines Generator::Body()
             Indent(statements.front());
             return statements.front();
         }
+        openIf_ = false;
         Lines block{Keyword("begin")};
         for (size_t index = 0; index < statements.size(); ++index) {
             Indent(statements[index]);
@@ -692,6 +703,7 @@ Lines Generator::Block(int statements)
             block.last() += QLatin1Char(';');
     }
     block << Keyword("end");
+    openIf_ = false;
     return block;
 }
 
@@ -699,17 +711,24 @@ Lines Generator::IfStatement()
 {
     Lines lines{Keyword("if") + QLatin1Char(' ') + Boolean(Uniform(1, 3)).text + QLatin1Char(' ') +
                 Keyword("then")};
-    lines << Body();
+    Lines then = Body();
     if (Chance(0.5)) {
-        lines << Keyword("else");
-        lines << Body();
+        if (openIf_) {
+            Indent(then);
+            then.prepend(QStringLiteral("  ") + Keyword("begin"));
+            then << QStringLiteral("  ") + Keyword("end");
+        }
+        lines << then << Keyword("else") << Body();
+    } else {
+        lines << then;
+        openIf_ = true;
     }
     return lines;
 }
 
 std::vector<Lines> Generator::ForLoopStatement()
 {
-    ForLoop loop{counters_[forLoops_.size()]};
+    ForLoop loop{counters_[forLoops_.size()], std::nullopt};
     QString from, to;
     if (Chance(0.7)) {
         // Over (part of) an array's bounds, or a few values about zero.
@@ -873,7 +892,8 @@ Lines Generator::Read()
 Lines Generator::Jump()
 {
     const QString jump = Keyword(Chance(0.5) ? "break" : "continue");
-    if (Chance(0.15))
+    openIf_ = !Chance(0.15);
+    if (!openIf_)
         return {jump};
     return {
         QStringLiteral("%1 %2 %3").arg(Keyword("if"), Boolean(Uniform(0, 2)).text, Keyword("then")),
@@ -888,6 +908,7 @@ std::vector<Lines> Generator::Statement()
     const bool nest = depth_ <= 4 && budget_ > 2;
     for (;;) {
         const int kind = Uniform(0, 19);
+        openIf_ = false;
         if (kind < 5) {
             statements = {Assignment()};
         } else if (kind < 8) {
@@ -902,10 +923,12 @@ std::vector<Lines> Generator::Statement()
             if (!nest || whileLoops_ == int(whileCounters_.size()))
                 continue;
             statements = WhileLoop();
+            openIf_ = false;
         } else if (kind < 13) {
             if (!nest || whileLoops_ == int(whileCounters_.size()))
                 continue;
             statements = RepeatLoop();
+            openIf_ = false;
         } else if (kind < 16) {
             statements = {Write()};
         } else if (kind < 17) {
@@ -920,6 +943,7 @@ std::vector<Lines> Generator::Statement()
             statements = {Jump()};
         } else {
             statements = {Chance(0.8) ? Lines{Keyword("randomize")} : Block(Uniform(1, 2))};
+            openIf_ = false;
         }
         break;
     }
