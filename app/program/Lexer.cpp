@@ -235,8 +235,14 @@ private:
                 Advance();
                 return std::nullopt;
             }
-        static const QString singles = QStringLiteral("+-*/=<>()[],;:.^@#$");
+        static const QString singles = QStringLiteral("+-*/=<>()[],;:.^@");
         const QChar c = Peek();
+        if (c == u'$')
+            return Diagnostic{token.at, QStringLiteral("шестнадцатеричные числа ($FF) пока не "
+                                                       "поддерживаются")};
+        if (c == u'#')
+            return Diagnostic{token.at,
+                              QStringLiteral("коды символов (#13) пока не поддерживаются")};
         if (!singles.contains(c))
             return Diagnostic{token.at, QStringLiteral("недопустимый символ «%1»").arg(c)};
         token.text = c;

@@ -65,7 +65,8 @@ private:
     bool InLoop() const;
     void Mark(Step& step) const;
 
-    enum class Reading { Done, Waiting, Ended };
+    // Exhausted: the input ended with nothing at all left to read.
+    enum class Reading { Done, Waiting, Ended, Exhausted };
     Reading Fill(InputSource& input);
     std::optional<QString> Token(InputSource& input, Reading& reading);
 

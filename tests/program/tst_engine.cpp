@@ -19,6 +19,7 @@ private slots:
     void indexOnlyReadsAndPrintsOutsideLoopsMarkNothing();
     void readWaitsForALineAndEchoesIt();
     void aCopiedMachineGoesOnAlike();
+    void sqrAndAbsKeepTheirArgumentsWidth();
 };
 
 namespace
@@ -288,6 +289,27 @@ void TestEngine::aCopiedMachineGoesOnAlike()
     QCOMPARE(printed, QStringLiteral("  3  1  4  1"));
     QCOMPARE(copyPrinted, printed);
     QCOMPARE(copy.Steps(), machine.Steps());
+}
+
+// As Free Pascal 3.2.2 printed it: sqr and abs of a variable wrap round in 32 bits, of an
+// expression in 64, both unchecked.
+void TestEngine::sqrAndAbsKeepTheirArgumentsWidth()
+{
+    const auto moments =
+        Run(QStringLiteral("var x, y: integer;\n"
+                           "begin\n"
+                           "  x := 50000;\n"
+                           "  writeln(sqr(x), ' ', sqr(x + 0), ' ', sqr(abs(x)));\n"
+                           "  x := -2147483647 - 1;\n"
+                           "  writeln(abs(x), ' ', abs(x + 0));\n"
+                           "  x := abs(x);\n"
+                           "  y := 2000000000;\n"
+                           "  writeln(x, ' ', sqr(y + y));\n"
+                           "end."));
+    QCOMPARE(moments.back().step.kind, Step::Kind::End);
+    QCOMPARE(moments.back().frame.screen,
+             QStringLiteral("-1794967296 2500000000 -1794967296\n-2147483648 2147483648\n"
+                            "-2147483648 -2446744073709551616\n"));
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

@@ -54,11 +54,15 @@ void TestProgramRun::runs_data()
                                          "begin writeln('\xcf\xf0\xe8\xe2\xe5\xf2':8, '|'); end.")
                                   << QByteArray() << 0 << "  Привет|\n"
                                   << "";
+    // With its mark Free Pascal counts letters, without it bytes.
     QTest::newRow("UTF-8 with its mark") << run
                                          << QByteArray("\xef\xbb\xbf"
                                                        "begin writeln('Привет':8, '|'); end.")
-                                         << QByteArray() << 0 << "Привет|\n"
+                                         << QByteArray() << 0 << "  Привет|\n"
                                          << "";
+    QTest::newRow("UTF-8 without its mark")
+        << run << QByteArray("begin writeln('Ёж':5, '|'); end.") << QByteArray() << 0 << " Ёж|\n"
+        << "";
     QTest::newRow("reading standard input")
         << run << QByteArray("var a, b: integer; begin readln(a, b); writeln(a + b); end.")
         << QByteArray("3 4\n") << 0 << "7\n"
