@@ -99,14 +99,7 @@ void TestCorpus::agreesWithFreePascal()
                        : folder == QLatin1String("runtime") ? Kind::RuntimeError
                                                             : Kind::Ran;
     if (fpc.kind != Kind::Failed && fpc.kind != meant)
-        QFAIL(qPrintable(
-            QStringLiteral("not what %1/ is for: fpc %2 (%3 at line %4)")
-                .arg(folder)
-                .arg(fpc.kind == Kind::Ran ? QStringLiteral("runs it") : QStringLiteral("stops"))
-                .arg(fpc.kind == Kind::CompileError
-                         ? fpc.message
-                         : QStringLiteral("runtime error %1").arg(fpc.runtimeError))
-                .arg(fpc.line)));
+        QFAIL(qPrintable(QStringLiteral("not what %1/ is for: %2").arg(folder, Described(fpc))));
     QVERIFY(folder != QLatin1String("unsupported") || program.unsupportedLine);
     const QString difference = Difference(program, fpc, lesson_[item]);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

@@ -52,6 +52,7 @@ void TestGenerated::agreeWithFreePascal()
 
     std::mutex mutex;
     QStringList differences;
+    int ran = 0;              // to their end in fpc
     std::map<int, int> stops; // fpc's runtime error number: how many programs stopped so
     InParallel(count, [&](int item) {
         const quint64 seed = first + quint64(item);
@@ -63,12 +64,13 @@ void TestGenerated::agreeWithFreePascal()
         program.input = generated.input;
         Save(program.path, generated.source);
         const FreePascalOutcome outcome = fpc.Run(program, item);
-        QString difference = outcome.kind == FreePascalOutcome::Kind::CompileError
-                                 ? QStringLiteral("fpc refuses it at line %1: %2")
-                                       .arg(outcome.line)
-                                       .arg(outcome.message)
-                                 : Difference(program, outcome, RunLesson(program));
+        // A program that fpc refuses is the generator's mistake.
+        const QString difference = outcome.kind == FreePascalOutcome::Kind::CompileError
+                                       ? Described(outcome)
+                                       : Difference(program, outcome, RunLesson(program));
         const std::lock_guard lock(mutex);
+        if (outcome.kind == FreePascalOutcome::Kind::Ran)
+            ++ran;
         if (outcome.kind == FreePascalOutcome::Kind::RuntimeError)
             ++stops[outcome.runtimeError];
         if (difference.isEmpty())
@@ -84,13 +86,10 @@ void TestGenerated::agreeWithFreePascal()
     });
 
     QStringList stopped;
-    int stoppedCount = 0;
-    for (const auto& [error, programs] : stops) {
-        stopped << QStringLiteral("%1 × runtime error %2").arg(programs).arg(error);
-        stoppedCount += programs;
-    }
-    qInfo("%d programs from seed %llu: %d ran to their end, %d stopped (%s)", count, first,
-          count - stoppedCount, stoppedCount, qPrintable(stopped.join(QStringLiteral(", "))));
+    for (const auto& [error, programs] : stops)
+        stopped << QStringLiteral("%1 by runtime error %2").arg(programs).arg(error);
+    qInfo("%d programs from seed %llu: %d ran to their end, stopped: %s", count, first, ran,
+          qPrintable(stopped.join(QStringLiteral(", "))));
     differences.sort();
     QVERIFY2(differences.isEmpty(),
              qPrintable(

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QThread>
 #include <atomic>
@@ -31,7 +31,7 @@ QByteArray ReadAll(const QString& path)
 bool IsUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
+    const QString decoded = decoder.decode(bytes); // decode() converts only when it is kept
     return !decoder.hasError();
 }
 
@@ -223,6 +223,7 @@ FreePascalOutcome FreePascal::Run(const ProgramCase& program, int number) const
 {
     const QString folder = folder_.filePath(QString::number(number));
     QDir().mkpath(folder);
+    const auto removeFolder = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
     const QByteArray source = ReadAll(program.path);
     const QString file = folder + QStringLiteral("/p.pas");
     QFile copy(file);
@@ -231,8 +232,8 @@ FreePascalOutcome FreePascal::Run(const ProgramCase& program, int number) const
     copy.close();
 
     // -gl: the runtime error's backtrace names the line. cwstring: a file with a UTF-8 mark
-    // has its strings as Unicode, which the console gets in UTF-8 only through it (it takes
-    // a third of the time to compile, so only there).
+    // has its strings as Unicode, which reach the console in UTF-8 only through it (it makes
+    // a compile half as long again, so only there).
     const bool marked = source.startsWith("\xEF\xBB\xBF");
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const Finished compiled = RunProcess(
@@ -267,7 +268,6 @@ FreePascalOutcome FreePascal::Run(const ProgramCase& program, int number) const
         arguments << program.draws;
     const Finished ran = RunProcess(folder + QStringLiteral("/p"), arguments, program.input,
                                     runEnvironment, folder, runMilliseconds);
-    QDir(folder).removeRecursively();
     if (!ran.inTime)
         return Failure(
             QStringLiteral("the compiled program did not end in %1 s").arg(runMilliseconds / 1000));
@@ -311,19 +311,34 @@ LessonOutcome RunLesson(const ProgramCase& program)
     return outcome;
 }
 
+QString Described(const FreePascalOutcome& fpc)
+{
+    switch (fpc.kind) {
+    case FreePascalOutcome::Kind::Ran:
+        return QStringLiteral("fpc runs it to its end");
+    case FreePascalOutcome::Kind::CompileError:
+        return QStringLiteral("fpc refuses it at line %1: %2").arg(fpc.line).arg(fpc.message);
+    case FreePascalOutcome::Kind::RuntimeError:
+        return QStringLiteral("fpc stops it with runtime error %1 at line %2")
+            .arg(fpc.runtimeError)
+            .arg(fpc.line);
+    case FreePascalOutcome::Kind::Failed:
+        break;
+    }
+    return QStringLiteral("Free Pascal: ") + fpc.message;
+}
+
 QString Difference(const ProgramCase& program, const FreePascalOutcome& fpc,
                    const LessonOutcome& lesson)
 {
     using Kind = FreePascalOutcome::Kind;
     if (fpc.kind == Kind::Failed)
-        return QStringLiteral("Free Pascal: ") + fpc.message;
+        return Described(fpc);
     if (!lesson.finished)
         return QStringLiteral("lesson --run did not end in %1 s").arg(lessonMilliseconds / 1000);
     if (program.unsupportedLine) {
         if (fpc.kind == Kind::CompileError)
-            return QStringLiteral("fpc refuses it too, at line %1: %2")
-                .arg(fpc.line)
-                .arg(fpc.message);
+            return Described(fpc);
         return RefusedAt(program, lesson, *program.unsupportedLine,
                          QStringLiteral("пока не поддержива"));
     }
@@ -332,16 +347,13 @@ QString Difference(const ProgramCase& program, const FreePascalOutcome& fpc,
         return RefusedAt(program, lesson, program.errorLine.value_or(fpc.line), QString());
     case Kind::Ran:
         if (lesson.exitCode != 0 || !lesson.error.isEmpty())
-            return QStringLiteral("fpc ran it to its end; ") + Described(lesson);
+            return Described(fpc) + QStringLiteral("; ") + Described(lesson);
         return lesson.output == fpc.output ? QString()
                                            : OutputDifference(fpc.output, lesson.output);
     case Kind::RuntimeError: {
         const std::vector<Message> messages = Messages(program, lesson.error);
         if (lesson.exitCode != 3 || messages.empty())
-            return QStringLiteral("fpc stopped with runtime error %1 at line %2; %3")
-                .arg(fpc.runtimeError)
-                .arg(fpc.line)
-                .arg(Described(lesson));
+            return Described(fpc) + QStringLiteral("; ") + Described(lesson);
         if (lesson.output != fpc.output)
             return OutputDifference(fpc.output, lesson.output);
         const Message& stop = messages.back();

@@ -63,6 +63,9 @@ private:
 
 LessonOutcome RunLesson(const ProgramCase& program);
 
+// "fpc refuses it at line 5: …", for a person.
+QString Described(const FreePascalOutcome& fpc);
+
 // Empty when the engine did what Free Pascal did; else the difference, for a person.
 QString Difference(const ProgramCase& program, const FreePascalOutcome& fpc,
                    const LessonOutcome& lesson);

@@ -156,7 +156,30 @@ std::optional<qint64> Folded(qint64 left, const QString& op, qint64 right)
         return left / right;
     if (op == QLatin1String("mod") && right != 0)
         return left % right;
+    if (op == QLatin1String("and"))
+        return left & right;
+    if (op == QLatin1String("or"))
+        return left | right;
+    if (op == QLatin1String("xor"))
+        return left ^ right;
     return std::nullopt;
+}
+
+// left op right, bracketed as Pascal's precedence needs; of two integer constants, folded
+// as fpc folds it, and nothing where fpc would refuse it (a division by zero, an overflow).
+std::optional<Expression> Binary(const Expression& left, const QString& op, const Expression& right,
+                                 int level)
+{
+    Expression result{Operand(left, level) + QLatin1Char(' ') + op + QLatin1Char(' ') +
+                          Operand(right, level + 1),
+                      level, left.constant && right.constant, std::nullopt,
+                      left.real || right.real || op == QLatin1String("/")};
+    if (left.value && right.value && op != QLatin1String("/")) {
+        result.value = Folded(*left.value, op.toLower(), *right.value);
+        if (!result.value)
+            return std::nullopt;
+    }
+    return result;
 }
 
 bool InIntegerRange(qint64 value)
@@ -386,33 +409,17 @@ Expression Generator::Integer(int depth)
         const QString op = Pick(std::vector<QString>{"+", "-", "*", "+", "-"});
         const int level = op == QLatin1String("*") ? Product : Sum;
         const Expression left = Integer(depth - 1);
-        const Expression right = Integer(depth - 1);
-        Expression result{Operand(left, level) + QLatin1Char(' ') + op + QLatin1Char(' ') +
-                              Operand(right, level + 1),
-                          level};
-        if (left.value && right.value) {
-            result.constant = true;
-            result.value = Folded(*left.value, op, *right.value);
-            if (!result.value)
-                return IntegerLeaf();
-        }
-        return result;
+        if (const std::optional<Expression> result = Binary(left, op, Integer(depth - 1), level))
+            return *result;
+        return IntegerLeaf();
     }
     case 4:
     case 5: {
         const QString op = Chance(0.5) ? QStringLiteral("div") : QStringLiteral("mod");
         const Expression left = Integer(depth - 1);
-        const Expression right = Divisor(depth - 1);
-        Expression result{Operand(left, Product) + QLatin1Char(' ') + op + QLatin1Char(' ') +
-                              Operand(right, Factor),
-                          Product};
-        if (left.value && right.value) {
-            result.constant = true;
-            result.value = Folded(*left.value, op, *right.value);
-            if (!result.value)
-                return IntegerLeaf();
-        }
-        return result;
+        if (const std::optional<Expression> result = Binary(left, op, Divisor(depth - 1), Product))
+            return *result;
+        return IntegerLeaf();
     }
     case 6: {
         const Expression operand = Integer(depth - 1);
@@ -455,12 +462,10 @@ Expression Generator::Integer(int depth)
         const QString op = Pick(std::vector<QString>{"and", "or", "xor"});
         const int level = op == QLatin1String("and") ? Product : Sum;
         const Expression left = Integer(depth - 1);
-        const Expression right = Integer(depth - 1);
-        if (left.constant && right.constant)
-            return left;
-        return {Operand(left, level) + QLatin1Char(' ') + Keyword(op.toLatin1().constData()) +
-                    QLatin1Char(' ') + Operand(right, level + 1),
-                level};
+        if (const std::optional<Expression> result =
+                Binary(left, Keyword(op.toLatin1().constData()), Integer(depth - 1), level))
+            return *result;
+        return IntegerLeaf();
     }
     default:
         return IntegerLeaf();
@@ -501,10 +506,9 @@ Expression Generator::Real(int depth)
         const QString op = Pick(std::vector<QString>{"+", "-", "*"});
         const int level = op == QLatin1String("*") ? Product : Sum;
         const Expression left = Real(depth - 1);
-        const Expression right = Real(depth - 1);
-        return {Operand(left, level) + QLatin1Char(' ') + op + QLatin1Char(' ') +
-                    Operand(right, level + 1),
-                level, left.constant && right.constant, std::nullopt, left.real || right.real};
+        if (const std::optional<Expression> result = Binary(left, op, Real(depth - 1), level))
+            return *result;
+        return RealLeaf();
     }
     case 3:
     case 4: {
@@ -515,8 +519,7 @@ Expression Generator::Real(int depth)
             const Expression operand = Real(depth - 1);
             right = {QStringLiteral("(abs(%1) + 0.5)").arg(operand.text), Factor, operand.constant};
         }
-        return {Operand(left, Product) + QStringLiteral(" / ") + Operand(right, Factor), Product,
-                left.constant && right.constant, std::nullopt, true};
+        return *Binary(left, QStringLiteral("/"), right, Product);
     }
     case 5: {
         const Expression operand = Real(depth - 1);
@@ -597,10 +600,8 @@ Expression Generator::Boolean(int depth)
         const QString op =
             both ? QStringLiteral("and") : Pick(std::vector<QString>{"or", "or", "xor"});
         const int level = both ? Product : Sum;
-        return {Operand(Boolean(depth - 1), level) + QLatin1Char(' ') +
-                    Keyword(op.toLatin1().constData()) + QLatin1Char(' ') +
-                    Operand(Boolean(depth - 1), level + 1),
-                level};
+        const Expression left = Boolean(depth - 1);
+        return *Binary(left, Keyword(op.toLatin1().constData()), Boolean(depth - 1), level);
     }
     case 5:
         return {Keyword("not") + QLatin1Char(' ') + Operand(Boolean(depth - 1), Factor), Factor};
