@@ -55,10 +55,11 @@ public:
         }
         if (bytes.isEmpty())
             return State::Ended;
-        if (bytes.endsWith('\n'))
+        const bool ended = bytes.endsWith('\n');
+        if (ended)
             bytes.chop(1);
         line = QString::fromUtf8(bytes);
-        return State::Line;
+        return ended ? State::Line : State::UnendedLine;
     }
 
 private:
