@@ -10,6 +10,7 @@ namespace
 constexpr int barHeight = 53;
 constexpr int listingWidth = 433, lineLeft = 4, lineRightMargin = 9;
 constexpr int lessonPitch = 30, smallestPitch = 20, lessonType = 24, smallestType = 16;
+constexpr int lineOverlap = 3, captionType = 19;
 constexpr int rightWidth = 452, rightLeft = 6, rightRightMargin = 7;
 constexpr int panelTop = 11, panelGap = 3;
 constexpr int arrayHeight = 143, cellTop = 30, cellSize = 81, indexTop = 117;
@@ -42,6 +43,16 @@ ProgramLayout::ArrayPlace ArrayAt(int top, int elements)
 }
 
 } // namespace
+
+QRect ProgramLayout::Line(int number) const
+{
+    return {lineLeft + numbers, LineTop(number), lineWidth, linePitch + lineOverlap};
+}
+
+QRect ProgramLayout::Number(int number) const
+{
+    return {lineLeft, LineTop(number), numbers - 6, linePitch};
+}
 
 int ProgramLayout::LineTop(int number) const
 {
@@ -95,9 +106,10 @@ ProgramLayout LayOut(const ProgramShape& shape, QSize room, int numbers)
     layout.linePitch = lessonPitch;
     if (lessonPitch * shape.lines > roomHeight)
         layout.linePitch = std::max(smallestPitch, roomHeight / std::max(shape.lines, 1));
-    layout.listingHeight = layout.linePitch * shape.lines;
-    const int height = std::max(rightNeeds, std::min(layout.listingHeight, roomHeight));
-    layout.scrolls = layout.listingHeight > height;
+    const int listingHeight = layout.linePitch * shape.lines;
+    const int height = std::max(rightNeeds, std::min(listingHeight, roomHeight));
+    layout.scrolls = listingHeight > height;
+    layout.numberType = int(std::lround(double(captionType) * layout.linePitch / lessonPitch));
 
     // The type of the pitch, smaller still where the widest line needs it, down to a limit;
     // beyond that the listing scrolls.
@@ -116,10 +128,14 @@ ProgramLayout LayOut(const ProgramShape& shape, QSize room, int numbers)
     const int listing = std::min(listingWide, listingRoom);
     layout.lineWidth = std::max(listingWide, listing) - lineLeft - numbers - lineRightMargin;
 
+    layout.page = {lineLeft + numbers + layout.lineWidth + lineRightMargin, listingHeight};
     layout.listing = {0, 0, listing, height};
     layout.right = {listing, 0, rightWide, height};
     const int screenTop = std::max(cellsBottom + gap, height - screenHeight - 1);
     layout.screen = {1, screenTop, rightWide - 2, height - 1 - screenTop};
+    // The lesson's caption "Экран:" along its top, the screen's text under it.
+    layout.screenCaption = {4, 2, layout.screen.width() - 6, captionHeight};
+    layout.screenText = {1, 26, layout.screen.width() - 2, layout.screen.height() - 27};
     layout.client = {listing + rightWide, height + barHeight};
     layout.bar = {0, height, layout.client.width(), barHeight};
     return layout;

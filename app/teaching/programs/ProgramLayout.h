@@ -23,17 +23,17 @@ struct ProgramLayout {
     QSize client;
 
     QRect listing;
-    // The listing's lines, `linePitch` apart, each `linePitch` + 3 high as the lesson's
-    // overlap by 3 pixels; the type shrinks with the pitch so that a longer program still
-    // fits the screen.
+    // The listing's lines, `linePitch` apart, each 3 pixels higher, as the lesson's overlap;
+    // the type shrinks with the pitch so that a longer program still fits the screen, and
+    // for a wide line. Line numbers stand in a column before the text.
     int linePitch = 30;
-    int listingType = 24; // pixel size
-    // Line numbers stand in a column of this width before the text; 0 for none.
-    int numbers = 0;
-    int lineWidth = 420;
-    // The lines need more height than the window has: the listing scrolls.
+    int listingType = 24, numberType = 19; // pixel sizes
+    QRect Line(int number) const;
+    QRect Number(int number) const;
+    // All the lines on their white page; where it is larger than the panel, the listing
+    // scrolls.
+    QSize page;
     bool scrolls = false;
-    int listingHeight = 0; // of all the lines
 
     QRect right;
     struct ArrayPlace {
@@ -46,10 +46,12 @@ struct ProgramLayout {
     };
     std::vector<ScalarPlace> scalars;
     QRect screen;
+    QRect screenCaption, screenText; // in the screen's panel
     QRect bar;
 
-    // The top of listing line `number`, counted from 1.
+    // Of the lines and their numbers, from 1.
     int LineTop(int number) const;
+    int numbers = 0, lineWidth = 420;
 };
 
 // The layout for `shape` in a client area of at most `room`; line numbers in a column of

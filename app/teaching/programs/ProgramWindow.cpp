@@ -160,38 +160,44 @@ ProgramWindow::~ProgramWindow() = default;
 // grown from it.
 void ProgramWindow::Fit(QSize room)
 {
-    if (FitsLessonLayout())
+    const ProgramShape shape = Shape();
+    if (FitsLessonLayout(shape))
         TakeLessonWidgets();
     else
-        LayOutForShape(room);
-    const std::vector<QLabel*>& listing = lines;
-    for (std::size_t k = 0; k < listing.size(); ++k)
-        listing[k]->setText(program_->lines[qsizetype(k)]);
-    const std::vector<Variable>& variables = program_->variables;
-    for (std::size_t v = 0; v < variables.size(); ++v)
-        for (QLabel* cell : cells[v])
+        LayOut(shape, room);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        lines[k]->setText(program_->lines[qsizetype(k)]);
+    for (const std::vector<QLabel*>& variable : cells)
+        for (QLabel* cell : variable)
             cell->setText(QStringLiteral("?!"));
 }
 
-bool ProgramWindow::FitsLessonLayout() const
+// Measured in the lesson window's own type.
+ProgramShape ProgramWindow::Shape() const
 {
-    const std::vector<Variable>& variables = program_->variables;
-    std::vector<int> arrays;
-    QStringList scalars;
-    for (const Variable& variable : variables) {
+    ProgramShape shape;
+    shape.lines = int(program_->lines.size());
+    shape.longestLine = Widest(code1->font(), program_->lines);
+    for (const Variable& variable : program_->variables) {
         if (variable.array)
-            arrays.push_back(variable.Elements());
+            shape.arrays.push_back(variable.Elements());
         else
-            scalars << CaptionOf(variable);
+            shape.scalarCaptions.push_back(Widest(Label7->font(), {CaptionOf(variable)}));
     }
+    return shape;
+}
+
+bool ProgramWindow::FitsLessonLayout(const ProgramShape& shape) const
+{
     // The scalars' captions stand where the lesson's "X:" and "IMAX:" do.
-    auto fits = [](const QLabel& caption, const QString& text) {
-        return caption.x() + Widest(caption.font(), {text}) < caption.parentWidget()->width() - 4;
+    auto fits = [](const QLabel& caption, int width) {
+        return caption.x() + width < caption.parentWidget()->width() - 4;
     };
-    return program_->lines.size() == lessonLines && arrays == std::vector<int>{lessonElements} &&
-           scalars.size() == 2 && fits(*Label7, scalars[0]) && fits(*Label10, scalars[1]) &&
+    return shape.lines == lessonLines && shape.arrays == std::vector<int>{lessonElements} &&
+           shape.scalarCaptions.size() == 2 && fits(*Label7, shape.scalarCaptions[0]) &&
+           fits(*Label10, shape.scalarCaptions[1]) &&
            // As wide as the lesson's own lines, whose last glyph reaches past its label.
-           Widest(code1->font(), program_->lines) <= Panel1->contentsRect().right() - code1->x();
+           shape.longestLine <= Panel1->contentsRect().right() - code1->x();
 }
 
 void ProgramWindow::TakeLessonWidgets()
@@ -217,53 +223,51 @@ void ProgramWindow::TakeLessonWidgets()
     }
 }
 
-void ProgramWindow::LayOutForShape(QSize room)
+void ProgramWindow::LayOut(const ProgramShape& shape, QSize room)
 {
-    const std::vector<Variable>& variables = program_->variables;
-    ProgramShape shape;
-    shape.lines = int(program_->lines.size());
-    shape.longestLine = Widest(code1->font(), program_->lines);
-    for (const Variable& variable : variables) {
-        if (variable.array)
-            shape.arrays.push_back(variable.Elements());
-        else
-            shape.scalarCaptions.push_back(Widest(Label7->font(), {CaptionOf(variable)}));
-    }
     // Line numbers in the captions' type, as wide as the largest needs.
     const int numbers = Widest(Label1->font(), {QString::number(shape.lines)}) + 8;
-    const ProgramLayout layout = LayOut(shape, room, numbers);
-
+    const ProgramLayout layout = ::LayOut(shape, room, numbers);
     // The credit keeps its distance to the bar's right end.
     Label9->move(Label9->pos() + QPoint(layout.bar.width() - Panel6->width(), 0));
     Panel1->setGeometry(layout.listing);
     Panel2->setGeometry(layout.right);
     Panel6->setGeometry(layout.bar);
+    LayOutListing(layout);
+    LayOutCells(layout);
+    Panel5->setGeometry(layout.screen);
+    Label8->setGeometry(layout.screenCaption);
+    Memo1->setGeometry(layout.screenText);
+    setFixedSize(layout.client);
+}
 
+void ProgramWindow::LayOutListing(const ProgramLayout& layout)
+{
     QWidget* listing = Panel1;
     if (layout.scrolls) {
-        // The lines in a white page of their own height, seen through the panel.
+        // The lines on a white page of their own size, seen through the panel.
         listingScroll_ = new QScrollArea(Panel1);
         listingScroll_->setFrameShape(QFrame::NoFrame);
         listingScroll_->setGeometry(Panel1->contentsRect());
         auto* page = new QWidget;
         page->setAutoFillBackground(true);
         page->setPalette(Panel1->palette());
-        page->resize(layout.numbers + layout.lineWidth + 13, layout.listingHeight);
+        page->resize(layout.page);
         listingScroll_->setWidget(page);
         listing = page;
     }
+    const int count = int(program_->lines.size());
     lines = Labels({code1, code2, code3, code4, code5, code6, code7, code8, code9, code10, code11,
                     code12, code13, code14, code15, code16, code17, code18},
-                   shape.lines, *listing);
+                   count, *listing);
     QFont type = code1->font();
     type.setPixelSize(layout.listingType);
     QFont numberType = Label1->font();
-    numberType.setPixelSize(numberType.pixelSize() * layout.linePitch / 30);
-    for (int k = 1; k <= shape.lines; ++k) {
+    numberType.setPixelSize(layout.numberType);
+    for (int k = 1; k <= count; ++k) {
         QLabel& line = *lines[std::size_t(k - 1)];
         line.setFont(type);
-        line.setGeometry(4 + layout.numbers, layout.LineTop(k), layout.lineWidth,
-                         layout.linePitch + 3);
+        line.setGeometry(layout.Line(k));
         // Each line lies over the one before it, as most of the lesson's do.
         line.raise();
         QLabel* number = LabelLike(*Label1, *listing);
@@ -271,14 +275,19 @@ void ProgramWindow::LayOutForShape(QSize room)
         number->setFont(numberType);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         number->setText(QString::number(k));
-        number->setGeometry(4, layout.LineTop(k), layout.numbers - 6, layout.linePitch);
+        number->setGeometry(layout.Number(k));
     }
+}
 
+// The lesson's own panels and cells serve the first array and the first two scalars; the
+// others get panels like them, and the ones the program has no variables for go.
+void ProgramWindow::LayOutCells(const ProgramLayout& layout)
+{
     std::size_t array = 0, scalar = 0;
     QFrame* scalarPanels[] = {Panel4, Panel7};
     QLabel* scalarCaptions[] = {Label7, Label10};
     QLabel* scalarCells[] = {xx, liMax};
-    for (const Variable& variable : variables) {
+    for (const Variable& variable : program_->variables) {
         if (variable.array) {
             const ProgramLayout::ArrayPlace& place = layout.arrays[array];
             QFrame* panel = array == 0 ? Panel3 : PanelLike(*Panel3, *Panel2);
@@ -294,10 +303,10 @@ void ProgramWindow::LayOutForShape(QSize room)
                 Labels(array == 0 ? std::vector<QLabel*>{Label1, Label2, Label3, Label4, Label5}
                                   : std::vector<QLabel*>{LabelLike(*Label1, *panel)},
                        variable.Elements(), *panel);
-            for (int element = 0; element < variable.Elements(); ++element) {
-                row[std::size_t(element)]->setGeometry(place.cells[std::size_t(element)]);
-                indices[std::size_t(element)]->setGeometry(place.indices[std::size_t(element)]);
-                indices[std::size_t(element)]->setText(QString::number(variable.low + element));
+            for (std::size_t element = 0; element < row.size(); ++element) {
+                row[element]->setGeometry(place.cells[element]);
+                indices[element]->setGeometry(place.indices[element]);
+                indices[element]->setText(QString::number(variable.low + qint64(element)));
             }
             cells.push_back(row);
             ++array;
@@ -314,16 +323,10 @@ void ProgramWindow::LayOutForShape(QSize room)
             ++scalar;
         }
     }
-    // Panels the program has no variables for go, with what they hold.
     if (array == 0)
         delete Panel3;
     for (std::size_t unused = scalar; unused < 2; ++unused)
         delete scalarPanels[unused];
-
-    Panel5->setGeometry(layout.screen);
-    Label8->setGeometry(4, 2, layout.screen.width() - 6, Label8->height());
-    Memo1->setGeometry(1, 26, layout.screen.width() - 2, layout.screen.height() - 27);
-    setFixedSize(layout.client);
 }
 
 // What a screen reader says of the program's parts; the buttons and the screen as the

@@ -3,6 +3,7 @@
 #include "platform/Timer.h"
 #include "program/Frame.h"
 #include "program/Machine.h"
+#include "teaching/programs/ProgramLayout.h"
 #include "teaching/programs/RunInput.h"
 #include "ui_Unit1.h"
 
@@ -73,9 +74,12 @@ private:
     enum class RunState { Idle, Stepping, AutoRunning };
 
     void Fit(QSize room);
-    bool FitsLessonLayout() const;
+    ProgramShape Shape() const;
+    bool FitsLessonLayout(const ProgramShape& shape) const;
     void TakeLessonWidgets();
-    void LayOutForShape(QSize room);
+    void LayOut(const ProgramShape& shape, QSize room);
+    void LayOutListing(const ProgramLayout& layout);
+    void LayOutCells(const ProgramLayout& layout);
     void Describe();
     void ConnectEvents();
     void EnterRunState(RunState state);
