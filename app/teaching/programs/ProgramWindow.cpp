@@ -9,7 +9,6 @@
 #include "platform/input/KeyPreview.h"
 #include "platform/input/ShortcutGuard.h"
 #include "platform/window/Fonts.h"
-#include "teaching/programs/ProgramLayout.h"
 
 #include <QKeyEvent>
 #include <QScrollArea>
