@@ -1,8 +1,8 @@
 #pragma once
 
 // The window class TForm1, its members defined by concern:
-//   Unit1.cpp             construction, its look and screen-reader texts, FormCreate, the
-//                         bindings of the handlers, EnterRunState
+//   Unit1.cpp             construction, its screen-reader texts, FormCreate, the bindings
+//                         of the handlers, EnterRunState (the look: lesson/LessonLook.cpp)
 //   lesson/Steps.cpp      DoStep, the step script
 //   lesson/Marking.cpp    HighlightLine, MarkLoopLines, HighlightCell, ShowX
 //   lesson/Snapshot.cpp   TakeSnapshot, RestoreSnapshot
@@ -90,9 +90,7 @@ signals:
 private:
     friend class TForm1Probe;
 
-    void SetUpLook();
     void SetUpAccessibility();
-    void PlaceCredit();
     void ConnectEvents();
     // Between two events a run is in one of these; each enables its own buttons.
     enum class RunState { Idle, Stepping, AutoRunning };

@@ -58,6 +58,9 @@ int main(int argc, char* argv[])
     CentreOn(Form1, command.fitScale ? screen.availableGeometry() : screen.virtualGeometry());
     // A window of its own size, also where the platform shows windows full screen (the
     // browser).
-    Form1.showNormal();
+    if (command.program)
+        teaching.programs.Show(command.program, command.programName);
+    else
+        Form1.showNormal();
     return Application::exec();
 }

@@ -69,11 +69,8 @@ private:
 QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QString>>& rows)
 {
     const QString endOfRow = QStringLiteral("\r\n");
-    QStringList header = {QStringLiteral("Шаг"), QStringLiteral("Строка")};
-    for (const Variable& variable : program.variables)
-        for (int element = 0; element < variable.Elements(); ++element)
-            header << variable.CellName(element);
-    header << QStringLiteral("Вывод");
+    const QStringList header = QStringList{QStringLiteral("Шаг"), QStringLiteral("Строка")} +
+                               program.CellNames() + QStringList{QStringLiteral("Вывод")};
     QString table = header.join(u'\t') + endOfRow;
     for (const auto& [frame, printed] : rows) {
         QStringList row = {QString::number(frame.steps), QString::number(frame.line)};
@@ -88,20 +85,30 @@ QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QS
 
 } // namespace
 
+std::variant<std::shared_ptr<const Program>, QString> LoadProgram(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QStringLiteral("lesson: нет файла «%1»").arg(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("lesson: не удаётся прочитать «%1»: %2")
+            .arg(path, file.errorString());
+    const Compiled compiled = Compile(SourceText::Decode(file.readAll()));
+    if (compiled.error)
+        return Located(path, *compiled.error);
+    return compiled.program;
+}
+
 int RunFile(const RunRequest& request, const Writer& write)
 {
-    QFile file(request.file);
-    if (!file.open(QIODevice::ReadOnly)) {
-        write(Stream::Errors, QStringLiteral("lesson: не удаётся прочитать «%1»: %2\n")
-                                  .arg(request.file, file.errorString()));
+    const std::variant<std::shared_ptr<const Program>, QString> loaded = LoadProgram(request.file);
+    if (const QString* mistake = std::get_if<QString>(&loaded)) {
+        write(Stream::Errors, *mistake + u'\n');
         return 2;
     }
-    const Compiled compiled = Compile(SourceText::Decode(file.readAll()));
-    if (compiled.error) {
-        write(Stream::Errors, Located(request.file, *compiled.error) + u'\n');
-        return 2;
-    }
-    for (const Diagnostic& warning : compiled.program->warnings)
+    const std::shared_ptr<const Program>& program =
+        std::get<std::shared_ptr<const Program>>(loaded);
+    for (const Diagnostic& warning : program->warnings)
         write(
             Stream::Errors,
             Located(request.file, {warning.at, QStringLiteral("предупреждение: ") + warning.text}) +
@@ -111,8 +118,8 @@ int RunFile(const RunRequest& request, const Writer& write)
     RandomGenerator& random = request.draws.empty() ? SystemRandom() : draws;
     Console console(write);
     StandardInput input(console);
-    Machine machine(compiled.program);
-    Frame frame = Frame::AtRest(*compiled.program);
+    Machine machine(program);
+    Frame frame = Frame::AtRest(*program);
     std::vector<std::pair<Frame, QString>> rows;
     Step step;
     do {
@@ -126,7 +133,7 @@ int RunFile(const RunRequest& request, const Writer& write)
         }
     } while (step.kind != Step::Kind::End && step.kind != Step::Kind::Error);
     if (request.trace)
-        console.Print(TraceTable(*compiled.program, rows));
+        console.Print(TraceTable(*program, rows));
     console.Flush();
     if (step.kind == Step::Kind::Error) {
         write(Stream::Errors, Located(request.file, {step.errorAt, step.error}) + u'\n');

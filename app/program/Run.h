@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/RandomGenerator.h"
+#include "program/Program.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <variant>
 #include <vector>
 
 // The draws that random returns, given beforehand (--draws 1,3,0,3,2): in order, and from the
@@ -29,6 +32,10 @@ struct RunRequest {
 
 enum class Stream { Output, Errors };
 using Writer = std::function<void(Stream, const QString&)>;
+
+// The program in the file at `path`, read and compiled; or, where it cannot be read or does
+// not compile, the line that says so ("FILE:LINE:COL: текст").
+std::variant<std::shared_ptr<const Program>, QString> LoadProgram(const QString& path);
 
 // Runs the file without a window, reading standard input for read and readln, and writes
 // what the compiled program would write. Returns the exit code: 0 after a run, 2 when the

@@ -1,15 +1,20 @@
 #include "teaching/BarCorner.h"
-#include "Unit1.h"
+#include "platform/Application.h"
+#include "teaching/Front.h"
+#include "teaching/RunWindow.h"
 
 #include <QLabel>
 
-BarCorner::BarCorner(TForm1& form) : form_(form), corner_(form.Label9->geometry().bottomRight()) {}
+BarCorner::BarCorner(Front& front) : front_(front), credit_(&front.Window().Credit())
+{
+    Bind(&front, &Front::Changed, &front, [this] { MoveToFront(); });
+}
 
 void BarCorner::Show(Place place, const QFont& font, const QString& text)
 {
     QPointer<QLabel>& note = notes_[place];
     if (!note) {
-        note = new QLabel(form_.Panel6);
+        note = new QLabel(&front_.Window().Bar());
         note->setTextFormat(Qt::PlainText);
         note->setFont(font);
         note->show();
@@ -28,15 +33,28 @@ void BarCorner::Remove(Place place)
     Arrange();
 }
 
+// The window left behind gets its credit back.
+void BarCorner::MoveToFront()
+{
+    if (credit_)
+        credit_->show();
+    credit_ = &front_.Window().Credit();
+    for (const auto& [place, note] : notes_) {
+        note->setParent(&front_.Window().Bar());
+        note->show();
+    }
+    Arrange();
+}
+
 void BarCorner::Arrange()
 {
-    form_.Label9->setVisible(notes_.empty());
+    credit_->setVisible(notes_.empty());
     // Between two notes, the gap of one line of the bar's own text.
-    const int gap = form_.Label9->height();
-    int right = corner_.x();
+    const QPoint corner = credit_->geometry().bottomRight();
+    int right = corner.x();
     for (const auto& [place, note] : notes_) {
         note->adjustSize();
-        note->move(right - note->width() + 1, corner_.y() - note->height() + 1);
-        right -= note->width() + gap;
+        note->move(right - note->width() + 1, corner.y() - note->height() + 1);
+        right -= note->width() + credit_->height();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/Run.h"
+#include "program/SourceText.h"
 #include "teaching/ChosenValues.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ struct CommandLine {
     bool fitScale = false;
     // A program to run without a window (--run, --trace) instead of the lesson.
     std::optional<RunRequest> run = std::nullopt;
+    // A program to show in the window instead of the lesson (lesson FILE.pas, --lesson NAME
+    // of the course, --program CODE of a link), and the window's title for it.
+    std::shared_ptr<const Program> program;
+    QString programName;
 
     std::optional<int> exitCode = std::nullopt;
     QString text;

@@ -1,12 +1,12 @@
 #include "teaching/Exercise.h"
-#include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/ControlColor.h"
 #include "platform/input/KeyPreview.h"
 #include "platform/input/PressWatcher.h"
-#include "platform/input/WindowShortcut.h"
 #include "teaching/BarCorner.h"
+#include "teaching/Front.h"
 #include "teaching/RunHistory.h"
+#include "teaching/RunWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,15 +19,12 @@ namespace
 // A guess that missed: black text on it keeps a contrast of 12:1.
 constexpr TColor clLightRed = 0x00B0B0FF;
 
-// The run's last step highlights no line: it is the program's "end.".
-constexpr int endLine = 18;
-
 } // namespace
 
 class Exercise::Round : public QObject
 {
 public:
-    Round(TForm1& form, BarCorner& bar, const RunHistory& history);
+    Round(RunWindow& window, Front& front, BarCorner& bar, const RunHistory& history);
     ~Round() override;
 
     bool Flashing() const { return wrongFlash_.isActive(); }
@@ -40,7 +37,7 @@ private:
     // Every repaint of the listing covers the marks of the last guess.
     void ListingRepainted(int LineNo);
 
-    TForm1& form_;
+    RunWindow& window_;
     BarCorner& bar_;
     const RunHistory& history_;
     PressWatcher presses_;
@@ -60,27 +57,28 @@ private:
     QString descriptionBeforeVerdict_;
 };
 
-Exercise::Round::Round(TForm1& form, BarCorner& bar, const RunHistory& history)
-    : form_(form), bar_(bar), history_(history), presses_(*this,
-                                                          [this](QWidget& line) {
-                                                              for (int k = 1; k <= 18; ++k)
-                                                                  if (form_.codem[k] == &line)
-                                                                      PredictLine(k);
-                                                          }),
-      keys_(form, [this](const QKeyEvent& key) { return TakeKey(key); })
+Exercise::Round::Round(RunWindow& window, Front& front, BarCorner& bar, const RunHistory& history)
+    : window_(window), bar_(bar), history_(history),
+      presses_(*this,
+               [this](QWidget& line) {
+                   for (int k = 1; k <= window_.LineCount(); ++k)
+                       if (&window_.Line(k) == &line)
+                           PredictLine(k);
+               }),
+      keys_(window.Window(), [this](const QKeyEvent& key) { return TakeKey(key); })
 {
-    for (int k = 1; k <= 18; ++k)
-        presses_.Watch(*form.codem[k]);
+    for (int k = 1; k <= window.LineCount(); ++k)
+        presses_.Watch(window.Line(k));
     wrongFlash_.setSingleShot(true);
     wrongFlash_.setInterval(600);
     Bind(&wrongFlash_, &QTimer::timeout, this, [this] { EndWrongFlash(); });
     // A new run starts a new score.
-    Bind(&form, &TForm1::RunBegun, this, [this] {
+    Bind(&front, &Front::RunBegun, this, [this] {
         right_ = predictions_ = 0;
         answered_.clear();
         ShowScore();
     });
-    connect(&form, &TForm1::LineHighlighted, this, &Round::ListingRepainted);
+    connect(&front, &Front::LineHighlighted, this, &Round::ListingRepainted);
     ShowScore();
 }
 
@@ -89,7 +87,7 @@ Exercise::Round::~Round()
 {
     EndWrongFlash();
     if (verdictLine_ != 0)
-        form_.codem[verdictLine_]->setAccessibleDescription(descriptionBeforeVerdict_);
+        window_.Line(verdictLine_).setAccessibleDescription(descriptionBeforeVerdict_);
     bar_.Remove(BarCorner::Place::Score);
 }
 
@@ -97,25 +95,25 @@ Exercise::Round::~Round()
 // highlights is the answer. Every guess gets its verdict; only a step's first one counts.
 void Exercise::Round::PredictLine(int LineNo)
 {
-    if (!form_.bbNext->isEnabled())
+    if (!window_.Stepping())
         return;
     const int step = history_.Steps() + 1;
-    form_.bbNextClick(nullptr);
-    const bool right = LineNo == (highlighted_ != 0 ? highlighted_ : endLine);
+    window_.Next();
+    const bool right = LineNo == (highlighted_ != 0 ? highlighted_ : window_.EndLine());
     if (answered_.insert(step).second) {
         ++predictions_;
         if (right)
             ++right_;
     }
     if (!right) {
-        SetColor(*form_.codem[LineNo], clLightRed);
+        SetColor(window_.Line(LineNo), clLightRed);
         wrongLine_ = LineNo;
         wrongFlash_.start();
     }
     verdictLine_ = LineNo;
-    descriptionBeforeVerdict_ = form_.codem[LineNo]->accessibleDescription();
-    form_.codem[LineNo]->setAccessibleDescription(right ? QStringLiteral("верно")
-                                                        : QStringLiteral("неверно"));
+    QLabel& line = window_.Line(LineNo);
+    descriptionBeforeVerdict_ = line.accessibleDescription();
+    line.setAccessibleDescription(right ? QStringLiteral("верно") : QStringLiteral("неверно"));
     ShowScore();
 }
 
@@ -130,7 +128,7 @@ void Exercise::Round::EndWrongFlash()
 {
     wrongFlash_.stop();
     if (wrongLine_ != 0)
-        SetColor(*form_.codem[wrongLine_], clWhite);
+        SetColor(window_.Line(wrongLine_), clWhite);
     wrongLine_ = 0;
 }
 
@@ -138,13 +136,13 @@ void Exercise::Round::EndWrongFlash()
 // them, Backspace takes the last one back.
 bool Exercise::Round::TakeKey(const QKeyEvent& key)
 {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || window_.WaitsForInput())
         return false;
     const int pressed = key.key();
     if (pressed >= Qt::Key_0 && pressed <= Qt::Key_9) {
         const QString digit = QString::number(pressed - Qt::Key_0);
         const QString longer = typed_ + digit;
-        typed_ = longer.toInt() <= 18 ? longer : digit;
+        typed_ = longer.toInt() <= window_.LineCount() ? longer : digit;
         if (typed_ == u"0")
             typed_.clear();
         ShowScore();
@@ -177,7 +175,7 @@ bool Exercise::Round::TakeKey(const QKeyEvent& key)
 // Large enough to be read across a classroom: the captions' size, in bold.
 void Exercise::Round::ShowScore()
 {
-    QFont font = form_.Label6->font();
+    QFont font = window_.CaptionFont();
     font.setBold(true);
     QString text = QStringLiteral("Прогноз: %1 из %2").arg(right_).arg(predictions_);
     if (!typed_.isEmpty())
@@ -185,13 +183,20 @@ void Exercise::Round::ShowScore()
     bar_.Show(BarCorner::Place::Score, font, text);
 }
 
-Exercise::Exercise(TForm1& form, BarCorner& bar, const RunHistory& history)
-    : form_(form), bar_(bar), history_(history)
+Exercise::Exercise(Front& front, BarCorner& bar, const RunHistory& history)
+    : front_(front), bar_(bar), history_(history)
 {
-    AddWindowShortcut(form, aPredict, QStringLiteral("aPredict"), Qt::Key_F9);
+    front.AddShortcut(aPredict, QStringLiteral("aPredict"), Qt::Key_F9);
     // One switch per press, however long the key is held.
     aPredict.setAutoRepeat(false);
     Bind(&aPredict, &QAction::triggered, this, [this] { aPredictExecute(&aPredict); });
+    // The mode stays on for the program in front, with a score of its own.
+    Bind(&front, &Front::Changed, this, [this] {
+        if (round_) {
+            round_.reset();
+            StartRound();
+        }
+    });
 }
 
 Exercise::~Exercise() = default;
@@ -201,7 +206,12 @@ void Exercise::aPredictExecute(QObject*)
     if (round_)
         round_.reset();
     else
-        round_ = std::make_unique<Round>(form_, bar_, history_);
+        StartRound();
+}
+
+void Exercise::StartRound()
+{
+    round_ = std::make_unique<Round>(front_.Window(), front_, bar_, history_);
 }
 
 bool Exercise::Flashing() const

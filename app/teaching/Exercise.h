@@ -5,19 +5,20 @@
 #include <memory>
 
 class BarCorner;
+class Front;
 class RunHistory;
-class TForm1;
 
 // The exercise mode, switched by F9: during a run stepped by hand, pupils predict the line
 // that the next step executes, by clicking it in the listing or by typing its number and
 // Enter; the prediction performs the step, as Next does, and the bottom bar keeps the
 // score of the run. A step done again after the run stepped back counts no more: its
-// first answer stands. Off at start; while off, nothing of it runs.
+// first answer stands. Another program in front starts a new score. Off at start; while
+// off, nothing of it runs.
 class Exercise : public QObject
 {
     Q_OBJECT
 public:
-    Exercise(TForm1& form, BarCorner& bar, const RunHistory& history);
+    Exercise(Front& front, BarCorner& bar, const RunHistory& history);
     ~Exercise() override;
 
     QAction aPredict;
@@ -31,7 +32,9 @@ public:
 private:
     class Round;
 
-    TForm1& form_;
+    void StartRound();
+
+    Front& front_;
     BarCorner& bar_;
     const RunHistory& history_;
     // The mode while it is on, with all its state; switching off deletes it.

@@ -1,7 +1,7 @@
 #include "teaching/KeyHelp.h"
-#include "Unit1.h"
 #include "platform/Application.h"
-#include "platform/input/WindowShortcut.h"
+#include "teaching/Front.h"
+#include "teaching/RunWindow.h"
 
 #include <QDialog>
 #include <QFile>
@@ -27,9 +27,9 @@ QList<KeyLine> KeyLines()
     return lines;
 }
 
-KeyHelp::KeyHelp(TForm1& form) : form_(form)
+KeyHelp::KeyHelp(Front& front) : front_(front)
 {
-    AddWindowShortcut(form, aHelp, QStringLiteral("aHelp"), Qt::Key_F1);
+    front.AddShortcut(aHelp, QStringLiteral("aHelp"), Qt::Key_F1);
     Bind(&aHelp, &QAction::triggered, this, [this] { aHelpExecute(&aHelp); });
 }
 
@@ -55,7 +55,7 @@ QDialog* KeyHelp::Dialog() const
 // walks line by line; it has the keyboard, and F1 in it is the same key as in the lesson.
 void KeyHelp::Open()
 {
-    dialog_ = new QDialog(&form_);
+    dialog_ = new QDialog(&front_.Window().Window());
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     dialog_->setWindowTitle(QStringLiteral("Справка"));
     // Of fixed size, like the lesson: a title and a close box only.
@@ -65,7 +65,7 @@ void KeyHelp::Open()
 
     auto* keys = new QTableWidget(0, 2, dialog_);
     keys->setAccessibleName(QStringLiteral("Клавиши"));
-    QFont font = form_.code1->font();
+    QFont font = front_.Window().Line(1).font();
     font.setBold(false);
     keys->setFont(font);
     QFont headingFont = font;

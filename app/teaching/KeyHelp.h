@@ -6,26 +6,27 @@
 #include <QPointer>
 #include <QString>
 
+class Front;
 class QDialog;
-class TForm1;
 
 // A line of the help: a key and what it does, under its group's heading.
 struct KeyLine {
     QString group, key, action;
 };
 
-// The lesson window's keys in their groups, as resources/help/keys.txt lists them for the
+// The window's keys in their groups, as resources/help/keys.txt lists them for the
 // help and for the browser's page.
 QList<KeyLine> KeyLines();
 
-// Help on F1: the small window "Справка" lists every key of the lesson window, the lesson's
-// own and the additions', one a line, in the listing's type; F1 again or Escape closes it.
+// Help on F1: the small window "Справка" lists every key of the window in front, the
+// lesson's own and the additions', one a line, in the listing's type; F1 again or Escape
+// closes it.
 // Until F1, nothing of it runs.
 class KeyHelp : public QObject
 {
     Q_OBJECT
 public:
-    explicit KeyHelp(TForm1& form);
+    explicit KeyHelp(Front& front);
     ~KeyHelp() override;
 
     QAction aHelp;
@@ -37,6 +38,6 @@ public:
 private:
     void Open();
 
-    TForm1& form_;
+    Front& front_;
     QPointer<QDialog> dialog_;
 };

@@ -1,37 +1,42 @@
 #include "teaching/RunHistory.h"
 #include "platform/Application.h"
-#include "platform/input/WindowShortcut.h"
+#include "teaching/Front.h"
 #include "teaching/RunDraws.h"
 
-RunHistory::RunHistory(TForm1& form, RunDraws& draws) : form_(form), draws_(draws)
+RunHistory::RunHistory(Front& front, RunDraws& draws) : front_(front), draws_(draws)
 {
-    AddWindowShortcut(form, aStepBack, QStringLiteral("aStepBack"), Qt::Key_F4);
+    front.AddShortcut(aStepBack, QStringLiteral("aStepBack"), Qt::Key_F4);
     Bind(&aStepBack, &QAction::triggered, this, [this] { aStepBackExecute(&aStepBack); });
-    Bind(&form, &TForm1::RunBegun, this, [this] { draws_.BeginRun(); });
-    Bind(&form, &TForm1::StepDone, this, [this] { Record(); });
-    Bind(&form, &TForm1::RunEnded, this, [this] { Clear(); });
+    Bind(&front, &Front::RunBegun, this, [this] { draws_.BeginRun(); });
+    Bind(&front, &Front::StepDone, this, [this] { Record(); });
+    Bind(&front, &Front::RunEnded, this, [this] { Clear(); });
 }
 
-const TForm1::Snapshot& RunHistory::Step(int number) const
+const RunWindow::Moment& RunHistory::Step(int number) const
 {
     return moments_.at(std::size_t(number - 1)).shown;
 }
 
-// Only while the run waits for Next: a run that paces itself goes on.
+// Only while the run waits for Next: a run that paces itself goes on. A read that waits
+// for a line is no step: F4 then brings back the step before the read.
 void RunHistory::aStepBackExecute(QObject*)
 {
-    if (!form_.bbNext->isEnabled() || moments_.size() < 2)
+    RunWindow& window = front_.Window();
+    const bool waiting = window.WaitsForInput();
+    if (!window.Stepping() || moments_.size() < (waiting ? 1 : 2))
         return;
-    moments_.pop_back();
+    if (!waiting)
+        moments_.pop_back();
     const Moment& previous = moments_.back();
     draws_.Rewind(previous.draws);
-    form_.RestoreSnapshot(previous.shown);
-    emit StepTakenBack();
+    window.Restore(previous.shown);
+    if (!waiting)
+        emit StepTakenBack();
 }
 
 void RunHistory::Record()
 {
-    moments_.push_back({form_.TakeSnapshot(), draws_.Taken()});
+    moments_.push_back({front_.Window().Take(), draws_.Taken()});
     emit StepAdded();
 }
 

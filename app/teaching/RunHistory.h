@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Unit1.h"
+#include "teaching/RunWindow.h"
 
 #include <QAction>
 #include <QObject>
 #include <cstddef>
 #include <vector>
 
+class Front;
 class RunDraws;
 
 // The run's history, one moment per step done, the current one last; empty at rest. F4
@@ -16,14 +17,14 @@ class RunHistory : public QObject
 {
     Q_OBJECT
 public:
-    RunHistory(TForm1& form, RunDraws& draws);
+    RunHistory(Front& front, RunDraws& draws);
 
     QAction aStepBack;
     void aStepBackExecute(QObject* Sender);
 
     // Steps are numbered from 1.
     int Steps() const { return int(moments_.size()); }
-    const TForm1::Snapshot& Step(int number) const;
+    const RunWindow::Moment& Step(int number) const;
 
 signals:
     // The step numbered Steps() has been added, or the one after it taken back.
@@ -34,14 +35,14 @@ signals:
 
 private:
     struct Moment {
-        TForm1::Snapshot shown;
+        RunWindow::Moment shown;
         std::size_t draws;
     };
 
     void Record();
     void Clear();
 
-    TForm1& form_;
+    Front& front_;
     RunDraws& draws_;
     std::vector<Moment> moments_;
 };

@@ -1,7 +1,8 @@
 #include "teaching/Teaching.h"
 
 Teaching::Teaching(TForm1& form, ChosenValues& chosen, RunDraws& draws, TextClipboard& clipboard)
-    : bar(form), values(form, bar, chosen), history(form, draws), exercise(form, bar, history),
-      trace(form, history, clipboard), help(form)
+    : lesson(form), front(lesson), programs(lesson, front, draws, clipboard), bar(front),
+      values(front, bar, chosen), history(front, draws), exercise(front, bar, history),
+      trace(front, history, clipboard), editor(front, bar, programs), help(front)
 {
 }

@@ -4,10 +4,15 @@
 #include "teaching/BarCorner.h"
 #include "teaching/ChosenValues.h"
 #include "teaching/Exercise.h"
+#include "teaching/Front.h"
+#include "teaching/LessonRunWindow.h"
+#include "teaching/RunDraws.h"
 #include "teaching/KeyHelp.h"
 #include "teaching/RunHistory.h"
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
+#include "teaching/programs/ListingEditor.h"
+#include "teaching/programs/Programs.h"
 
 class RunDraws;
 class TForm1;
@@ -21,10 +26,15 @@ public:
     Teaching(TForm1& form, ChosenValues& values, RunDraws& draws,
              TextClipboard& clipboard = SystemClipboard());
 
+    LessonRunWindow lesson;
+    Front front;
+    // Before the additions, which leave the window in front when they go.
+    Programs programs;
     BarCorner bar;
     ValuesChoice values;
     RunHistory history;
     Exercise exercise;
     TraceTable trace;
+    ListingEditor editor;
     KeyHelp help;
 };

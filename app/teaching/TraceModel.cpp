@@ -1,25 +1,26 @@
 #include "teaching/TraceModel.h"
 #include "platform/ControlColor.h"
+#include "teaching/Front.h"
 #include "teaching/RunHistory.h"
-
-#include <QStringList>
+#include "teaching/RunWindow.h"
 
 namespace
 {
 
-enum Column { StepColumn, LineColumn, XColumn, M1Column, ImaxColumn = M1Column + 5, PrintedColumn };
-
-const QStringList captions = {QStringLiteral("Шаг"),  QStringLiteral("Строка"),
-                              QStringLiteral("x"),    QStringLiteral("m[1]"),
-                              QStringLiteral("m[2]"), QStringLiteral("m[3]"),
-                              QStringLiteral("m[4]"), QStringLiteral("m[5]"),
-                              QStringLiteral("imax"), QStringLiteral("Вывод")};
+// The variables' columns stand between the line and what was printed, the last.
+enum Column { StepColumn, LineColumn, FirstVariableColumn };
 
 } // namespace
 
-TraceModel::TraceModel(const RunHistory& history, QObject* parent)
-    : QAbstractTableModel(parent), history_(history), rows_(history.Steps())
+TraceModel::TraceModel(const Front& front, const RunHistory& history, QObject* parent)
+    : QAbstractTableModel(parent), front_(front), history_(history), rows_(history.Steps())
 {
+    TakeColumns();
+    connect(&front, &Front::Changed, this, [this] {
+        beginResetModel();
+        TakeColumns();
+        endResetModel();
+    });
     connect(&history, &RunHistory::StepAdded, this, &TraceModel::StepAdded);
     connect(&history, &RunHistory::StepTakenBack, this, &TraceModel::StepTakenBack);
     connect(&history, &RunHistory::Cleared, this, &TraceModel::Cleared);
@@ -32,18 +33,18 @@ int TraceModel::rowCount(const QModelIndex& parent) const
 
 int TraceModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(captions.size());
+    return parent.isValid() ? 0 : int(captions_.size());
 }
 
 QVariant TraceModel::data(const QModelIndex& index, int role) const
 {
     const bool current = index.row() == rows_ - 1;
+    const bool printed = index.column() == columnCount() - 1;
     switch (role) {
     case Qt::DisplayRole:
         return Text(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return int(index.column() == PrintedColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                   : Qt::AlignCenter);
+        return int(printed ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     case Qt::BackgroundRole:
         return current ? QVariant(ToQColor(clYellow)) : QVariant();
     case Qt::AccessibleDescriptionRole:
@@ -55,28 +56,20 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
 QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return captions.value(section);
+        return captions_.value(section);
     return {};
 }
 
 QString TraceModel::Text(int row, int column) const
 {
     const int step = row + 1;
-    const TForm1::Snapshot& after = history_.Step(step);
-    switch (column) {
-    case StepColumn:
+    if (column == StepColumn)
         return QString::number(step);
-    case LineColumn:
-        return QString::number(after.LineNo);
-    case XColumn:
-        return after.xx.text;
-    case ImaxColumn:
-        return after.liMax.text;
-    case PrintedColumn:
+    if (column == LineColumn)
+        return QString::number(history_.Step(step).line);
+    if (column == columnCount() - 1)
         return Printed(step);
-    default:
-        return after.cells[column - M1Column + 1].text;
-    }
+    return history_.Step(step).values.value(column - FirstVariableColumn);
 }
 
 // The screen only grows after the run's first step clears it: what a step printed is the
@@ -90,28 +83,28 @@ QString TraceModel::Printed(int step) const
 QString TraceModel::TabSeparated() const
 {
     const QString endOfRow = QStringLiteral("\r\n");
-    QString text = captions.join(u'\t') + endOfRow;
+    QString text = captions_.join(u'\t') + endOfRow;
     for (int row = 0; row < rows_; ++row) {
         QStringList cells;
-        for (int column = 0; column < captions.size(); ++column)
+        for (int column = 0; column < captions_.size(); ++column)
             cells << Text(row, column);
         text += cells.join(u'\t') + endOfRow;
     }
     return text;
 }
 
-QString TraceModel::WidestText(int column)
+QString TraceModel::WidestText(int column) const
 {
-    switch (column) {
-    case StepColumn: // a run has at most 40 steps
-        return QStringLiteral("40");
-    case LineColumn:
-        return QStringLiteral("18");
-    case PrintedColumn:
-        return QStringLiteral("Его индекс = 5");
-    default: // a value is a digit, or "?!" before it is written
-        return QStringLiteral("?!");
-    }
+    const RunWindow& window = front_.Window();
+    const bool lesson = !window.ProgramShown();
+    if (column == StepColumn) // a run of the lesson has at most 40 steps
+        return QString::number(lesson ? 40 : 99);
+    if (column == LineColumn)
+        return QString::number(window.LineCount());
+    if (column == columnCount() - 1)
+        return lesson ? QStringLiteral("Его индекс = 5") : QString();
+    // A value of the lesson is a digit, or "?!" before it is written.
+    return QStringLiteral("?!");
 }
 
 void TraceModel::StepAdded()
@@ -143,4 +136,10 @@ void TraceModel::CurrentChanged(int row)
     if (row >= 0)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1),
                          {Qt::BackgroundRole, Qt::AccessibleDescriptionRole});
+}
+
+void TraceModel::TakeColumns()
+{
+    captions_ = QStringList{QStringLiteral("Шаг"), QStringLiteral("Строка")} +
+                front_.Window().Variables() + QStringList{QStringLiteral("Вывод")};
 }

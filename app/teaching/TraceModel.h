@@ -1,18 +1,20 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
+class Front;
 class RunHistory;
 
 // The trace table of the run: a row for every step done, with the line it executed, the
 // values of the variables after it ("?!" before they are written) and what it printed. The
 // current step's row, the last, is marked. It follows the history as steps are done, taken
-// back and cleared.
+// back and cleared, and takes the columns of each program that comes to the front.
 class TraceModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit TraceModel(const RunHistory& history, QObject* parent = nullptr);
+    TraceModel(const Front& front, const RunHistory& history, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,8 +25,9 @@ public:
     // ending in CR LF.
     QString TabSeparated() const;
 
-    // The widest text that a run of the lesson puts in `column`.
-    static QString WidestText(int column);
+    // The widest text known before a run to go in `column`: all of them for the lesson's,
+    // the captions and line numbers for another program's.
+    QString WidestText(int column) const;
 
 private:
     QString Text(int row, int column) const;
@@ -33,8 +36,11 @@ private:
     void StepTakenBack();
     void Cleared();
     void CurrentChanged(int row);
+    void TakeColumns();
 
+    const Front& front_;
     const RunHistory& history_;
+    QStringList captions_;
     // The rows shown, the history's steps but while the views learn of a change.
     int rows_ = 0;
 };

@@ -1,17 +1,17 @@
 #include "teaching/TraceTable.h"
-#include "Unit1.h"
 #include "platform/Application.h"
-#include "platform/input/WindowShortcut.h"
 #include "platform/window/WindowPlacement.h"
+#include "teaching/Front.h"
+#include "teaching/RunWindow.h"
 #include "teaching/TraceWindow.h"
 
 #include <QScreen>
 #include <QWindow>
 
-TraceTable::TraceTable(TForm1& form, RunHistory& history, TextClipboard& clipboard)
-    : form_(form), history_(history), clipboard_(clipboard)
+TraceTable::TraceTable(Front& front, RunHistory& history, TextClipboard& clipboard)
+    : front_(front), history_(history), clipboard_(clipboard)
 {
-    AddWindowShortcut(form, aTrace, QStringLiteral("aTrace"), Qt::Key_F3);
+    front.AddShortcut(aTrace, QStringLiteral("aTrace"), Qt::Key_F3);
     Bind(&aTrace, &QAction::triggered, this, [this] { aTraceExecute(&aTrace); });
 }
 
@@ -23,19 +23,20 @@ TraceTable::~TraceTable()
 // The lesson keeps the keyboard: a teacher who opens the table goes on stepping.
 void TraceTable::aTraceExecute(QObject*)
 {
+    QWidget& lesson = front_.Window().Window();
     if (!window_) {
-        window_ = new TraceWindow(form_, history_, clipboard_);
+        window_ = new TraceWindow(front_, history_, clipboard_);
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
         Bind(window_.data(), &TraceWindow::Closed, this, [this] { TableClosed(); });
     }
     if (!window_->isVisible() && !movedByHand_)
         Arrange();
-    const bool lessonActive = form_.isActiveWindow();
+    const bool lessonActive = lesson.isActiveWindow();
     window_->show();
     window_->raise();
     // Where the platform activates every window shown (the browser), the lesson asks back.
     if (lessonActive)
-        form_.activateWindow();
+        lesson.activateWindow();
 }
 
 TraceWindow* TraceTable::Window() const
@@ -48,23 +49,25 @@ TraceWindow* TraceTable::Window() const
 // never over the listing or the cells.
 void TraceTable::Arrange()
 {
-    const QRect lesson = form_.frameGeometry();
+    RunWindow& shown = front_.Window();
+    QWidget& lesson = shown.Window();
+    const QRect place = lesson.frameGeometry();
     // Until the table is first shown, the lesson's frame stands for its own where nothing
     // tells it.
-    const QMargins frame = FrameMargins(*window_, form_.windowHandle()->frameMargins());
-    const QRect screenPanel(form_.Panel5->mapToGlobal(QPoint()), form_.Panel5->size());
-    QList<QRect> screens = {form_.screen()->availableGeometry()};
+    const QMargins frame = FrameMargins(*window_, lesson.windowHandle()->frameMargins());
+    const QRect screenPanel(shown.Screen().mapToGlobal(QPoint()), shown.Screen().size());
+    QList<QRect> screens = {lesson.screen()->availableGeometry()};
     for (const QScreen* screen : QGuiApplication::screens())
-        if (screen != form_.screen())
+        if (screen != lesson.screen())
             screens << screen->availableGeometry();
-    const Joined placed = JoinBeside(lesson, QSize(window_->width(), form_.height()).grownBy(frame),
+    const Joined placed = JoinBeside(place, QSize(window_->width(), lesson.height()).grownBy(frame),
                                      screenPanel, screens);
     // Each window is placed by its client area, which the window system keeps whatever it
     // knows of the frame at the moment.
-    if (placed.other != lesson.topLeft()) {
-        const QRect home = form_.geometry();
-        lessonAside_ = {home, home.translated(placed.other - lesson.topLeft())};
-        form_.setGeometry(lessonAside_->second);
+    if (placed.other != place.topLeft()) {
+        const QRect home = lesson.geometry();
+        lessonAside_ = Aside{&lesson, home, home.translated(placed.other - place.topLeft())};
+        lesson.setGeometry(lessonAside_->moved);
     }
     placed_ = placed.window.marginsRemoved(frame);
     window_->setGeometry(placed_);
@@ -75,7 +78,7 @@ void TraceTable::Arrange()
 void TraceTable::TableClosed()
 {
     movedByHand_ = movedByHand_ || window_->geometry() != placed_;
-    if (lessonAside_ && form_.geometry() == lessonAside_->second)
-        form_.setGeometry(lessonAside_->first);
+    if (lessonAside_ && lessonAside_->window && lessonAside_->window->geometry() == lessonAside_->moved)
+        lessonAside_->window->setGeometry(lessonAside_->home);
     lessonAside_.reset();
 }

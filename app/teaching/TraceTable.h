@@ -5,11 +5,10 @@
 #include <QPointer>
 #include <QRect>
 #include <optional>
-#include <utility>
 
+class Front;
 class RunHistory;
 class TextClipboard;
-class TForm1;
 class TraceWindow;
 
 // The trace table, on F3: its window is made by the first F3 and placed where the class sees
@@ -19,7 +18,7 @@ class TraceTable : public QObject
 {
     Q_OBJECT
 public:
-    TraceTable(TForm1& form, RunHistory& history, TextClipboard& clipboard);
+    TraceTable(Front& front, RunHistory& history, TextClipboard& clipboard);
     ~TraceTable() override;
 
     QAction aTrace;
@@ -32,13 +31,18 @@ private:
     void Arrange();
     void TableClosed();
 
-    TForm1& form_;
+    Front& front_;
     RunHistory& history_;
     TextClipboard& clipboard_;
     QPointer<TraceWindow> window_;
     // The table's client area as last placed, and whether it has been found elsewhere since.
     QRect placed_;
     bool movedByHand_ = false;
-    // While the table is open: the lesson's client area before it moved aside, and after.
-    std::optional<std::pair<QRect, QRect>> lessonAside_;
+    // While the table is open: the window that moved aside for it, its client area before
+    // and after.
+    struct Aside {
+        QPointer<QWidget> window;
+        QRect home, moved;
+    };
+    std::optional<Aside> lessonAside_;
 };

@@ -1,13 +1,16 @@
 #include "teaching/TraceWindow.h"
-#include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/TextClipboard.h"
 #include "platform/input/ShortcutGuard.h"
 #include "platform/input/WindowShortcut.h"
+#include "teaching/Front.h"
 #include "teaching/RunHistory.h"
+#include "teaching/RunWindow.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -111,17 +114,18 @@ private:
 
 } // namespace
 
-TraceWindow::TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipboard)
-    : QWidget(&form, Qt::Dialog), model(history), table(new QTableView(this)), clipboard_(clipboard)
+TraceWindow::TraceWindow(Front& front, RunHistory& history, TextClipboard& clipboard)
+    : QWidget(&front.Window().Window(), Qt::Dialog), model(front, history),
+      table(new QTableView(this)), front_(front), history_(history), clipboard_(clipboard)
 {
     // A dialog of the lesson's, not modal: it stays in front of the lesson, also where it
     // stands over the lesson's screen, and keeps keys of its own (a tool window would hand
     // them to the lesson).
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(QStringLiteral("Трассировочная таблица"));
-    // The lesson's captions' type, legible across a classroom and narrow enough for the
-    // table to stand beside the lesson on a laptop's screen.
-    const QFont font = form.Label6->font();
+    // The captions' type, legible across a classroom and narrow enough for the table to
+    // stand beside the lesson on a laptop's screen.
+    const QFont font = front.Window().CaptionFont();
     table->setFont(font);
     auto* header = new TraceHeader(table);
     header->setFont(font);
@@ -132,32 +136,18 @@ TraceWindow::TraceWindow(TForm1& form, RunHistory& history, TextClipboard& clipb
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() * 3 / 2);
-    // Each column as narrow as its caption and the widest value it will hold, with the
-    // margins the style draws them with and the grid's line; the printed text's column
-    // takes the rest.
-    const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    // Text is laid out at fractions of a pixel: a pixel less elides it.
-    const QFontMetricsF metrics(font);
-    auto textWidth = [&](const QString& text) {
-        return int(std::ceil(metrics.horizontalAdvance(text)));
-    };
-    header->setMinimumSectionSize(0);
-    for (int column = 0; column < model.columnCount(); ++column)
-        header->resizeSection(
-            column, std::max(textWidth(header->Shown(column)) + 2 * TraceHeader::captionMargin,
-                             textWidth(TraceModel::WidestText(column)) + 2 * cellMargin + 1));
+    SizeColumns();
     header->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(table);
-    resize(header->length() + table->verticalScrollBar()->sizeHint().width() +
-               2 * table->frameWidth(),
-           form.height());
+    FitWidth();
 
     AddWindowShortcut(*this, aCopyTrace, QStringLiteral("aCopyTrace"), Qt::CTRL | Qt::Key_C);
     Bind(&aCopyTrace, &QAction::triggered, this, [this] { aCopyTraceExecute(&aCopyTrace); });
-    addActions({form.aStart, form.aNext, form.AStop, form.aAuto, &history.aStepBack});
+    addActions(front.Window().RunKeys() << &history.aStepBack);
     new ShortcutGuard(*this);
+    Bind(&front, &Front::Changed, this, [this] { FollowFront(); });
 
     connect(&model, &QAbstractItemModel::rowsInserted, this, &TraceWindow::FollowRun);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &TraceWindow::FollowRun);
@@ -184,5 +174,59 @@ void TraceWindow::FollowRun()
         return;
     const int column = std::max(table->currentIndex().column(), 0);
     table->setCurrentIndex(model.index(current, column));
+    // A program's values may be wider than their columns were made for.
+    for (int column = 0; column + 1 < model.columnCount(); ++column)
+        Widen(column, model.index(current, column).data().toString());
     table->scrollTo(table->currentIndex());
+}
+
+// Each column as narrow as its caption and the widest value it is known to hold, with the
+// margins the style draws them with and the grid's line; the printed text's column takes
+// the rest.
+void TraceWindow::SizeColumns()
+{
+    auto* header = static_cast<TraceHeader*>(table->horizontalHeader());
+    header->setMinimumSectionSize(0);
+    for (int column = 0; column < model.columnCount(); ++column) {
+        header->resizeSection(column, TextWidth(header->Shown(column)) + 2 * TraceHeader::captionMargin);
+        Widen(column, model.WidestText(column));
+    }
+}
+
+void TraceWindow::Widen(int column, const QString& text)
+{
+    const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int width = TextWidth(text) + 2 * cellMargin + 1;
+    if (table->horizontalHeader()->sectionSize(column) < width)
+        table->horizontalHeader()->resizeSection(column, width);
+}
+
+// Text is laid out at fractions of a pixel: a pixel less elides it.
+int TraceWindow::TextWidth(const QString& text) const
+{
+    return int(std::ceil(QFontMetricsF(table->font()).horizontalAdvance(text)));
+}
+
+// As wide as the columns, as high as the window in front.
+void TraceWindow::FitWidth()
+{
+    resize(table->horizontalHeader()->length() + table->verticalScrollBar()->sizeHint().width() +
+               2 * table->frameWidth(),
+           parentWidget()->height());
+}
+
+void TraceWindow::FollowFront()
+{
+    for (QAction* action : actions())
+        if (action != &aCopyTrace && action != &history_.aStepBack)
+            removeAction(action);
+    addActions(front_.Window().RunKeys());
+    // A window of its own again, where it stood, over the new parent.
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setParent(&front_.Window().Window(), Qt::Dialog);
+    setGeometry(place);
+    SizeColumns();
+    FitWidth();
+    setVisible(shown);
 }

@@ -1,8 +1,8 @@
 #include "teaching/ValuesChoice.h"
-#include "Unit1.h"
 #include "platform/Application.h"
-#include "platform/input/WindowShortcut.h"
 #include "teaching/BarCorner.h"
+#include "teaching/Front.h"
+#include "teaching/RunWindow.h"
 #include "teaching/ValuesDialog.h"
 
 #include <QLabel>
@@ -10,13 +10,13 @@
 class ValuesChoice::Fixed : public QObject
 {
 public:
-    Fixed(TForm1& form, BarCorner& bar, ChosenValues& values, const FiveValues& chosen)
+    Fixed(Front& front, BarCorner& bar, ChosenValues& values, const FiveValues& chosen)
         : bar_(bar), values_(values)
     {
         values.Choose(chosen);
         // Every run writes them from m[1] on, also after one stopped half-way.
-        Bind(&form, &TForm1::RunBegun, this, [&values] { values.BeginRun(); });
-        bar.Show(BarCorner::Place::Values, form.Label9->font(),
+        Bind(&front, &Front::RunBegun, this, [&values] { values.BeginRun(); });
+        bar.Show(BarCorner::Place::Values, front.Window().Credit().font(),
                  QStringLiteral("Массив: %1").arg(ValuesText(chosen)));
     }
     ~Fixed() override
@@ -30,10 +30,10 @@ private:
     ChosenValues& values_;
 };
 
-ValuesChoice::ValuesChoice(TForm1& form, BarCorner& bar, ChosenValues& values)
-    : form_(form), bar_(bar), values_(values)
+ValuesChoice::ValuesChoice(Front& front, BarCorner& bar, ChosenValues& values)
+    : front_(front), bar_(bar), values_(values)
 {
-    AddWindowShortcut(form, aValues, QStringLiteral("aValues"), Qt::Key_F2);
+    front.AddShortcut(aValues, QStringLiteral("aValues"), Qt::Key_F2);
     Bind(&aValues, &QAction::triggered, this, [this] { aValuesExecute(&aValues); });
 }
 
@@ -45,10 +45,11 @@ ValuesChoice::~ValuesChoice()
 // Only at rest: a run keeps the values it began with.
 void ValuesChoice::aValuesExecute(QObject*)
 {
-    if (!form_.bbStart->isEnabled() || (dialog_ && dialog_->isVisible()))
+    RunWindow& window = front_.Window();
+    if (!window.AtRest() || (dialog_ && dialog_->isVisible()))
         return;
     // The captions' size, legible on a projector.
-    dialog_ = new ValuesDialog(form_, form_.Label6->font(), values_.Chosen());
+    dialog_ = new ValuesDialog(window.Window(), window.CaptionFont(), values_.Chosen());
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     Bind(dialog_.data(), &QDialog::accepted, this, [this] { Choose(dialog_->Values()); });
     dialog_->open();
@@ -63,5 +64,5 @@ void ValuesChoice::Choose(const std::optional<FiveValues>& values)
 {
     fixed_.reset();
     if (values)
-        fixed_ = std::make_unique<Fixed>(form_, bar_, values_, *values);
+        fixed_ = std::make_unique<Fixed>(front_, bar_, values_, *values);
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 class BarCorner;
-class TForm1;
+class Front;
 class ValuesDialog;
 
 // The teacher's choice of the lesson's values, on F2 at rest: five values typed in or a
@@ -19,7 +19,7 @@ class ValuesChoice : public QObject
 {
     Q_OBJECT
 public:
-    ValuesChoice(TForm1& form, BarCorner& bar, ChosenValues& values);
+    ValuesChoice(Front& front, BarCorner& bar, ChosenValues& values);
     ~ValuesChoice() override;
 
     QAction aValues;
@@ -33,7 +33,7 @@ public:
 private:
     class Fixed;
 
-    TForm1& form_;
+    Front& front_;
     BarCorner& bar_;
     ChosenValues& values_;
     QPointer<ValuesDialog> dialog_;

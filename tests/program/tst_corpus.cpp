@@ -7,11 +7,31 @@
 //   unsupported/  fpc runs it; the engine says that it does not support it yet, at the
 //                 line marked "// не поддерживается"
 //   the others    fpc runs it to its end
+// and the course's lessons (resources/lessons), which fpc runs to their end, each with the
+// draws below.
 #include "Differential.h"
 
 #include <QDirIterator>
 #include <QTest>
 #include <vector>
+
+namespace
+{
+
+// Every lesson calls random(n) with n >= 4, so that draws from 0 to 3 fit them all; after
+// the last, the draws start again from the first. All equal; ascending; descending; the
+// lesson's example, its maximum twice (3 5 2 5 4); nine whose last is none of the eight
+// before it, so that the search finds nothing; eleven, longer than any array, mixed.
+const QStringList lessonDraws = {
+    QStringLiteral("0"),
+    QStringLiteral("0,1,2,3"),
+    QStringLiteral("3,2,1,0"),
+    QStringLiteral("1,3,0,3,2"),
+    QStringLiteral("2,0,2,1,0,1,2,0,3"),
+    QStringLiteral("1,0,3,3,2,0,1,2,3,0,2"),
+};
+
+} // namespace
 
 class TestCorpus : public QObject
 {
@@ -39,6 +59,17 @@ void TestCorpus::initTestCase()
     QVERIFY(!files.isEmpty());
     for (const QString& file : files)
         programs_.push_back(ProgramCase::FromFile(file, corpus.relativeFilePath(file)));
+    const QDir course(QStringLiteral(LESSON_COURSE));
+    const QStringList lessons = course.entryList({QStringLiteral("*.pas")}, QDir::Files);
+    QVERIFY(!lessons.isEmpty());
+    for (const QString& lesson : lessons)
+        for (const QString& draws : lessonDraws) {
+            ProgramCase program;
+            program.name = QStringLiteral("lessons/%1 %2").arg(lesson, draws);
+            program.path = course.filePath(lesson);
+            program.draws = draws;
+            programs_.push_back(program);
+        }
 
     const FreePascal fpc;
     QVERIFY2(fpc.ready(), qPrintable(fpc.error()));

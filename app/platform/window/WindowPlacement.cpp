@@ -101,6 +101,22 @@ int LevelTop(int top, int height, const QRect& screen)
 
 } // namespace
 
+QPoint PlaceOf(const QRect& other, QSize frame, const QRect& screen)
+{
+    const QPoint centred = other.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    const QPoint farthest(screen.right() + 1 - frame.width(), screen.bottom() + 1 - frame.height());
+    return {std::max(std::min(centred.x(), farthest.x()), screen.left()),
+            std::max(std::min(centred.y(), farthest.y()), screen.top())};
+}
+
+void PlaceInstead(QWidget& window, const QWidget& other)
+{
+    const QRect place = other.frameGeometry();
+    // The window has no frame before it is shown: the other's stands for it.
+    const QSize frame = window.size() + place.size() - other.size();
+    window.move(PlaceOf(place, frame, other.screen()->availableGeometry()));
+}
+
 Joined JoinBeside(const QRect& other, QSize frame, const QRect& cover, const QList<QRect>& screens)
 {
     for (const int left : {other.right() + 1, other.left() - frame.width()})

@@ -34,3 +34,12 @@ Joined JoinBeside(const QRect& other, QSize frame, const QRect& cover, const QLi
 // Windows, an X11 window manager that answers _NET_REQUEST_FRAME_EXTENTS), else `otherwise`.
 // Creates the native window.
 QMargins FrameMargins(QWidget& window, const QMargins& otherwise);
+
+// Where a frame of `frame` size stands in place of the frame `other`: centred where it was,
+// and wholly within `screen` as far as it fits, never left of or above it.
+QPoint PlaceOf(const QRect& other, QSize frame, const QRect& screen);
+
+// Moves a window, frame included, to where `other` stands, as PlaceOf places it on the
+// other's screen. Call it before the window is first shown.
+void PlaceInstead(QWidget& window, const QWidget& other);
+

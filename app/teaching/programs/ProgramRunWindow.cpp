@@ -1,0 +1,107 @@
+#include "teaching/programs/ProgramRunWindow.h"
+#include "teaching/programs/ProgramWindow.h"
+
+ProgramRunWindow::ProgramRunWindow(ProgramWindow& window) : window_(window)
+{
+    connect(&window, &ProgramWindow::RunBegun, this, &RunWindow::RunBegun);
+    connect(&window, &ProgramWindow::StepDone, this, &RunWindow::StepDone);
+    connect(&window, &ProgramWindow::RunEnded, this, &RunWindow::RunEnded);
+    connect(&window, &ProgramWindow::LineHighlighted, this, &RunWindow::LineHighlighted);
+}
+
+QWidget& ProgramRunWindow::Window()
+{
+    return window_;
+}
+
+QString ProgramRunWindow::Text() const
+{
+    return window_.program().source.text;
+}
+
+QWidget& ProgramRunWindow::Listing()
+{
+    return *window_.Panel1;
+}
+
+QWidget& ProgramRunWindow::Screen()
+{
+    return *window_.Panel5;
+}
+
+int ProgramRunWindow::LineCount() const
+{
+    return int(window_.lines.size());
+}
+
+QLabel& ProgramRunWindow::Line(int number)
+{
+    return *window_.lines.at(std::size_t(number - 1));
+}
+
+int ProgramRunWindow::EndLine() const
+{
+    return window_.program().syntax.end.line;
+}
+
+QWidget& ProgramRunWindow::Bar()
+{
+    return *window_.Panel6;
+}
+
+QLabel& ProgramRunWindow::Credit()
+{
+    return *window_.Label9;
+}
+
+QFont ProgramRunWindow::CaptionFont() const
+{
+    return window_.Label8->font();
+}
+
+bool ProgramRunWindow::AtRest() const
+{
+    return window_.bbStart->isEnabledTo(window_.Panel6);
+}
+
+bool ProgramRunWindow::Stepping() const
+{
+    return window_.bbNext->isEnabledTo(window_.Panel6);
+}
+
+bool ProgramRunWindow::WaitsForInput() const
+{
+    return window_.WaitsForInput();
+}
+
+void ProgramRunWindow::Next()
+{
+    window_.NextClick();
+}
+
+QList<QAction*> ProgramRunWindow::RunKeys()
+{
+    return {window_.aStart, window_.aNext, window_.AStop, window_.aAuto};
+}
+
+QStringList ProgramRunWindow::Variables() const
+{
+    return window_.program().CellNames();
+}
+
+RunWindow::Moment ProgramRunWindow::Take() const
+{
+    const Frame& frame = window_.Shown();
+    QStringList values;
+    for (const std::vector<Cell>& variable : frame.cells)
+        for (const Cell& cell : variable)
+            values << cell.text;
+    return {frame.line, values, ScreenLines(frame.screen).join(u'\n'), window_.TakeState()};
+}
+
+void ProgramRunWindow::Restore(const Moment& moment)
+{
+    if (const auto* state = std::any_cast<std::optional<ProgramWindow::State>>(&moment.state);
+        state && *state)
+        window_.RestoreState(**state);
+}
