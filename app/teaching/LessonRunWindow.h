@@ -13,6 +13,7 @@ public:
 
     QWidget& Window() override;
     QString Text() const override;
+    const Program* ProgramShown() const override;
     QWidget& Listing() override;
     int LineCount() const override;
     QLabel& Line(int number) override;
