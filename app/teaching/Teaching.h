@@ -11,6 +11,7 @@
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
 #include "teaching/programs/ListingEditor.h"
+#include "teaching/programs/ProgramSources.h"
 #include "teaching/programs/Programs.h"
 
 class RunDraws;
@@ -35,4 +36,5 @@ public:
     Exercise exercise;
     TraceTable trace;
     ListingEditor editor;
+    ProgramSources sources;
 };
