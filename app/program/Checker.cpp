@@ -359,6 +359,13 @@ private:
         if (symbols_.contains(key))
             return Fail(expression.at, QStringLiteral("«%1» не функция").arg(expression.name));
         if (!Functions().contains(key)) {
+            // A type's name used as a function is a type cast: real(i), integer(b).
+            static const QStringList types = {QStringLiteral("integer"), QStringLiteral("real"),
+                                              QStringLiteral("boolean")};
+            if (types.contains(key))
+                return Fail(expression.at, QStringLiteral("приведение типа «%1(…)» пока не "
+                                                          "поддерживается")
+                                               .arg(expression.name));
             if (StandardProcedure(key))
                 return Fail(expression.at, QStringLiteral("«%1» — процедура, у неё нет "
                                                           "значения")

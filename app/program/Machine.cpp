@@ -353,6 +353,11 @@ Machine::Reading Machine::Fill(InputSource& input)
         input_ += line + u'\n';
         echoed_ += line + u'\n';
         return Reading::Done;
+    case InputSource::State::UnendedLine:
+        input_ += line;
+        echoed_ += line;
+        inputEnded_ = true;
+        return Reading::Done;
     case InputSource::State::Waiting:
         return Reading::Waiting;
     case InputSource::State::Ended:

@@ -59,10 +59,11 @@ public:
         }
         if (bytes.isEmpty())
             return State::Ended;
-        if (bytes.endsWith('\n'))
+        const bool ended = bytes.endsWith('\n');
+        if (ended)
             bytes.chop(1);
         line = QString::fromUtf8(bytes);
-        return State::Line;
+        return ended ? State::Line : State::UnendedLine;
     }
 
 private:
@@ -72,11 +73,8 @@ private:
 QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QString>>& rows)
 {
     const QString endOfRow = QStringLiteral("\r\n");
-    QStringList header = {QStringLiteral("Шаг"), QStringLiteral("Строка")};
-    for (const Variable& variable : program.variables)
-        for (int element = 0; element < variable.Elements(); ++element)
-            header << variable.CellName(element);
-    header << QStringLiteral("Вывод");
+    const QStringList header = QStringList{QStringLiteral("Шаг"), QStringLiteral("Строка")} +
+                               program.CellNames() + QStringList{QStringLiteral("Вывод")};
     QString table = header.join(u'\t') + endOfRow;
     for (const auto& [frame, printed] : rows) {
         QStringList row = {QString::number(frame.steps), QString::number(frame.line)};
@@ -101,6 +99,8 @@ std::variant<SourceText, QString> DecodeSource(const QByteArray& bytes)
 std::variant<SourceText, QString> ReadSource(const QString& path)
 {
     QFile file(path);
+    if (!file.exists())
+        return QStringLiteral("lesson: нет файла «%1»").arg(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     const QByteArray bytes = file.read(largestSource + 1);

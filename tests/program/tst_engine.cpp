@@ -19,6 +19,7 @@ private slots:
     void forVariablePastTheEnd();
     void indexOnlyReadsAndPrintsOutsideLoopsMarkNothing();
     void readWaitsForALineAndEchoesIt();
+    void aMachineCopiedWhileWaitingReadsOn();
     void aCopiedMachineGoesOnAlike();
     void sqrAndAbsKeepTheirArgumentsWidth();
     void randomFormOfTheCalls_data();
@@ -271,6 +272,32 @@ void TestEngine::readWaitsForALineAndEchoesIt()
     QCOMPARE(step.written.size(), std::size_t(2));
     frame = frame.After(step).After(machine.Next(input, random));
     QCOMPARE(frame.screen, QStringLiteral("a, b? 3\n4 99\n7\n"));
+}
+
+// A history keeps a machine per step: one copied while its read waits reads on, from where
+// it stood, once the line is there.
+void TestEngine::aMachineCopiedWhileWaitingReadsOn()
+{
+    const auto program = Checked(QStringLiteral("var n, s: integer;\n"
+                                                "begin\n"
+                                                "  write('n = ');\n"
+                                                "  readln(n);\n"
+                                                "  s := n * 2;\n"
+                                                "  writeln('2n = ', s);\n"
+                                                "end."));
+    Machine machine(program);
+    TypedInput input;
+    DrawList random({0});
+    machine.Next(input, random);
+    QCOMPARE(machine.Next(input, random).kind, Step::Kind::Input);
+    Machine copy = machine;
+    QCOMPARE(copy.Next(input, random).kind, Step::Kind::Input);
+    input.lines << QStringLiteral("5");
+    QCOMPARE(copy.Next(input, random).written.front().value, QStringLiteral("5"));
+    QString printed;
+    while (!copy.Finished())
+        printed += copy.Next(input, random).printed;
+    QCOMPARE(printed, QStringLiteral("2n = 10\n"));
 }
 
 void TestEngine::aCopiedMachineGoesOnAlike()

@@ -123,6 +123,8 @@ void TestMessages::messages_data()
     // The first error in the text is the one reported.
     row("a wrong type before an unknown procedure", "var f: text;\nbegin\n  assign(f, 'a');\nend.",
         1, 8, "тип «text» пока не поддерживается: используйте integer, real или boolean");
+    row("a type cast", "begin\n  writeln(real(x) / 2);\nend.", 2, 11,
+        "приведение типа «real(…)» пока не поддерживается");
     row("random without its argument", "begin\n  x := random;\nend.", 2, 8,
         "random без аргумента пока не поддерживается: пишите random(n)");
     // A warning: the run goes on.
@@ -148,6 +150,11 @@ void TestMessages::messages_data()
     // An integer read at the end of input is 0; a real only while blanks were left.
     row("a real read with nothing left", "begin\n  readln(x);\n  read(r);\nend.", 3, 8,
         "неверные входные данные: ввод закончился", QStringLiteral("7\n"));
+    row("a real read after input without its last line break",
+        "begin\n  read(x);\n  read(r);\nend.", 3, 8, "неверные входные данные: ввод закончился",
+        QStringLiteral("7"));
+    row("a real read after the last line break", "begin\n  read(x);\n  read(r);\n  read(r);\nend.",
+        4, 8, "неверные входные данные: ввод закончился", QStringLiteral("7\n"));
     row("step limit", "begin\n  while true do\n    x := 1;\nend.", 3, 1,
         "программа сделала 1000000 шагов и остановлена: возможно, она никогда не закончится");
     row("a draw outside random(n)", "begin\n  x := random(3);\nend.", 2, 8,

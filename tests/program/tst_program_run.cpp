@@ -89,7 +89,7 @@ void TestProgramRun::runs_data()
            "оставляет последнее значение, а здесь показано следующее за концом\n";
     QTest::newRow("a file that is not there")
         << QStringList{"--run", "none.pas"} << QByteArray() << QByteArray() << 2 << ""
-        << "lesson: не удаётся прочитать «none.pas»: No such file or directory\n";
+        << "lesson: нет файла «none.pas»\n";
     QTest::newRow("the trace table")
         << QStringList{"--trace", "p.pas", "--draws", "2"}
         << QByteArray("var m: array[0..1] of integer;\nbegin\n  m[1] := random(3);\n"

@@ -115,9 +115,11 @@ void TestCommandLine::badArguments_data()
     QTest::newRow("run and trace together")
         << QStringList{"--run", "a.pas", "--trace", "a.pas"}
         << "lesson: --run и --trace вместе не бывают: выберите одно\n";
-    QTest::newRow("an argument of none") << QStringList{"3,5,2,5,4"}
-                                         << "lesson: лишний аргумент «3,5,2,5,4»; lesson --help "
-                                            "перечисляет параметры\n";
+    QTest::newRow("values without their option: no such program file")
+        << QStringList{"3,5,2,5,4"} << "lesson: нет файла «3,5,2,5,4»\n";
+    QTest::newRow("two program files") << QStringList{"a.pas", "b.pas"}
+                                       << "lesson: лишний аргумент «b.pas»; lesson --help "
+                                          "перечисляет параметры\n";
 }
 
 void TestCommandLine::badArguments()
