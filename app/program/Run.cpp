@@ -99,8 +99,6 @@ std::variant<SourceText, QString> DecodeSource(const QByteArray& bytes)
 std::variant<SourceText, QString> ReadSource(const QString& path)
 {
     QFile file(path);
-    if (!file.exists())
-        return QStringLiteral("lesson: нет файла «%1»").arg(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     const QByteArray bytes = file.read(largestSource + 1);
@@ -111,6 +109,8 @@ std::variant<SourceText, QString> ReadSource(const QString& path)
 
 std::variant<std::shared_ptr<const Program>, QString> LoadProgram(const QString& path)
 {
+    if (!QFile::exists(path))
+        return QStringLiteral("lesson: нет файла «%1»").arg(path);
     const std::variant<SourceText, QString> read = ReadSource(path);
     if (const QString* reason = std::get_if<QString>(&read))
         return QStringLiteral("lesson: не удаётся прочитать «%1»: %2").arg(path, *reason);

@@ -14,7 +14,7 @@
 using FiveValues = std::array<int, 5>;
 
 // The lesson's step writes m[x] := random(4)+2, as its listing says.
-constexpr RandomForm lessonRandom{4, 2};
+constexpr RandomForm lessonRandomForm{4, 2};
 
 // Values a teacher chose for a program's calls of random to give, in order, from the first
 // again after the last.

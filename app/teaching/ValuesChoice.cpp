@@ -15,7 +15,7 @@ namespace
 std::optional<RandomForm> FormOf(const RunWindow& window)
 {
     const Program* program = window.ProgramShown();
-    return program ? FindRandomForm(*program) : lessonRandom;
+    return program ? FindRandomForm(*program) : lessonRandomForm;
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void ValuesChoice::Choose(const std::optional<FiveValues>& values)
         Fix(std::nullopt, QString());
         return;
     }
-    Fix(ChosenDraws{lessonRandom, {values->begin(), values->end()}},
+    Fix(ChosenDraws{lessonRandomForm, {values->begin(), values->end()}},
         QStringLiteral("Массив: %1").arg(ValuesText(*values)));
 }
 

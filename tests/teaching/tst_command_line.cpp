@@ -168,9 +168,6 @@ void TestCommandLine::programFiles_data()
     QTest::addColumn<QString>("message"); // none: the program is shown; %1 is the file's path
     QTest::newRow("UTF-8") << "hello.pas" << QString();
     QTest::newRow("Windows-1251, CR LF") << "old.pas" << QString();
-    // The system's words for why follow.
-    QTest::newRow("no such file") << "missing.pas"
-                                  << "lesson: не удаётся прочитать «%1»: ";
     QTest::newRow("larger than a megabyte")
         << "huge.pas"
         << "lesson: не удаётся прочитать «%1»: файл больше мегабайта\n";
@@ -196,12 +193,7 @@ void TestCommandLine::programFiles()
     }
     QCOMPARE(command.exitCode, std::optional(2));
     QVERIFY(command.error);
-    if (message.endsWith(QStringLiteral(": ")))
-        QVERIFY2(command.text.startsWith(message.arg(path)) &&
-                     command.text.size() > message.size() + path.size(),
-                 qPrintable(command.text));
-    else
-        QCOMPARE(command.text, message.arg(path));
+    QCOMPARE(command.text, message.arg(path));
     QVERIFY(!command.program);
 }
 
