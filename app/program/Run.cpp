@@ -9,6 +9,10 @@
 namespace
 {
 
+// A school program is a few kilobytes: anything this large was chosen by mistake, and would
+// only keep the window busy.
+constexpr qint64 largestSource = 1 << 20;
+
 // What the program prints, held back until there is a good deal of it, the program waits
 // for input, or the run ends: a system call per write would be slow.
 class Console
@@ -85,15 +89,32 @@ QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QS
 
 } // namespace
 
-std::variant<std::shared_ptr<const Program>, QString> LoadProgram(const QString& path)
+std::variant<SourceText, QString> DecodeSource(const QByteArray& bytes)
+{
+    if (bytes.size() > largestSource)
+        return QStringLiteral("файл больше мегабайта");
+    return SourceText::Decode(bytes);
+}
+
+std::variant<SourceText, QString> ReadSource(const QString& path)
 {
     QFile file(path);
-    if (!file.exists())
-        return QStringLiteral("lesson: нет файла «%1»").arg(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("lesson: не удаётся прочитать «%1»: %2")
-            .arg(path, file.errorString());
-    const Compiled compiled = Compile(SourceText::Decode(file.readAll()));
+        return file.errorString();
+    const QByteArray bytes = file.read(largestSource + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return DecodeSource(bytes);
+}
+
+std::variant<std::shared_ptr<const Program>, QString> LoadProgram(const QString& path)
+{
+    if (!QFile::exists(path))
+        return QStringLiteral("lesson: нет файла «%1»").arg(path);
+    const std::variant<SourceText, QString> read = ReadSource(path);
+    if (const QString* reason = std::get_if<QString>(&read))
+        return QStringLiteral("lesson: не удаётся прочитать «%1»: %2").arg(path, *reason);
+    const Compiled compiled = Compile(std::get<SourceText>(read));
     if (compiled.error)
         return Located(path, *compiled.error);
     return compiled.program;

@@ -33,6 +33,13 @@ struct RunRequest {
 enum class Stream { Output, Errors };
 using Writer = std::function<void(Stream, const QString&)>;
 
+// The text of a .pas file's bytes, as the engine reads them; or why they are no program's
+// text.
+std::variant<SourceText, QString> DecodeSource(const QByteArray& bytes);
+// The text of the .pas file at `path`, as the engine reads it; or why it cannot be read, in
+// the system's words.
+std::variant<SourceText, QString> ReadSource(const QString& path);
+
 // The program in the file at `path`, read and compiled; or, where it cannot be read or does
 // not compile, the line that says so ("FILE:LINE:COL: текст").
 std::variant<std::shared_ptr<const Program>, QString> LoadProgram(const QString& path);

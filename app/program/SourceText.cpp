@@ -46,6 +46,12 @@ SourceText SourceText::Decode(const QByteArray& bytes)
     return {FromWindows1251(bytes), Encoding::Windows1251};
 }
 
+QByteArray SourceText::Utf8File() const
+{
+    const QByteArray bytes = text.toUtf8();
+    return encoding == Encoding::Utf8 ? bytes : "\xEF\xBB\xBF" + bytes;
+}
+
 qsizetype SourceText::Length(const QString& part) const
 {
     return encoding == Encoding::Utf8 ? part.toUtf8().size() : part.size();

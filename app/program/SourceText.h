@@ -14,6 +14,9 @@ struct SourceText {
     Encoding encoding = Encoding::Utf8;
 
     static SourceText Decode(const QByteArray& bytes);
+    // The text as a UTF-8 file that Free Pascal reads as it reads this one: with the mark
+    // where this one's string literals count letters.
+    QByteArray Utf8File() const;
     // The length Free Pascal counts in a string literal of this file, as a width in
     // write(s:10) counts it: its bytes in UTF-8 without the mark, else its letters.
     qsizetype Length(const QString& text) const;

@@ -8,6 +8,7 @@
 BarCorner::BarCorner(Front& front) : front_(front), credit_(&front.Window().Credit())
 {
     Bind(&front, &Front::Changed, &front, [this] { MoveToFront(); });
+    Bind(&front, &Front::RunBegun, &front, [this] { Remove(Place::Message); });
 }
 
 void BarCorner::Show(Place place, const QFont& font, const QString& text)
@@ -36,6 +37,7 @@ void BarCorner::Remove(Place place)
 // The window left behind gets its credit back.
 void BarCorner::MoveToFront()
 {
+    Remove(Place::Message);
     if (credit_)
         credit_->show();
     credit_ = &front_.Window().Credit();

@@ -12,7 +12,8 @@ class QString;
 // addition that is on shows its notes there: the credit gives way while any note shows
 // and comes back unchanged when the last one goes. The notes stand right to left in the
 // order of their places, their bottoms at the credit's bottom, whatever the window's
-// scale; they go along when another window comes to the front.
+// scale; they go along when another window comes to the front. A message is about what was
+// just done in the window: it goes when a run begins or another window comes to the front.
 class BarCorner
 {
 public:

@@ -1,21 +1,31 @@
 #include "teaching/ChosenValues.h"
 
-#include <QStringList>
+#include <QRegularExpression>
 
-void ChosenValues::Choose(const std::optional<FiveValues>& values)
+void ChosenValues::Choose(const std::optional<ChosenDraws>& chosen)
 {
-    chosen_ = values;
+    chosen_ = chosen;
     next_ = 0;
+}
+
+std::optional<FiveValues> ChosenValues::Chosen() const
+{
+    if (!chosen_)
+        return std::nullopt;
+    FiveValues values{};
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = chosen_->values[k % chosen_->values.size()];
+    return values;
 }
 
 int ChosenValues::Random(int range)
 {
     if (!chosen_)
         return random_.Random(range);
-    // The step writes random(4)+2: a chosen value v stands for the draw v - 2.
-    const int value = (*chosen_)[next_ % chosen_->size()];
+    // A value v of random(n)+c stands for the draw v - c.
+    const int value = chosen_->values[next_ % chosen_->values.size()];
     ++next_;
-    return value - 2;
+    return value - chosen_->form.offset;
 }
 
 std::variant<FiveValues, QString> ParseValues(const QString& text)
@@ -42,12 +52,30 @@ std::variant<FiveValues, QString> ParseValues(const QString& text)
     return values;
 }
 
-QString ValuesText(const FiveValues& values)
+std::variant<std::vector<int>, QString> ParseValues(const QString& text, const RandomForm& form)
 {
-    QStringList texts;
-    for (int value : values)
-        texts << QString::number(value);
-    return texts.join(u' ');
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    const QStringList items = text.split(separators, Qt::SkipEmptyParts);
+    // Where the calls differ, a value is what random returns, 0 or more.
+    const std::int64_t low = form.offset, high = std::int64_t(form.offset) + form.range - 1;
+    std::vector<int> values;
+    for (const QString& item : items) {
+        bool number = false;
+        const int value = item.toInt(&number);
+        if (!number)
+            return QStringLiteral("«%1» — не число").arg(item);
+        const QString place = QStringLiteral("%1-е по порядку").arg(values.size() + 1);
+        if (form.range > 0 && (value < low || value > high))
+            return QStringLiteral("значение %1 вне пределов от %2 до %3 (%4)")
+                .arg(value)
+                .arg(low)
+                .arg(high)
+                .arg(place);
+        if (value < low)
+            return QStringLiteral("значение %1 меньше нуля (%2)").arg(value).arg(place);
+        values.push_back(value);
+    }
+    return values;
 }
 
 const std::vector<ReadyCase>& ReadyCases()

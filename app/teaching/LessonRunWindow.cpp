@@ -23,6 +23,11 @@ QString LessonRunWindow::Text() const
     return text;
 }
 
+const Program* LessonRunWindow::ProgramShown() const
+{
+    return nullptr;
+}
+
 QWidget& LessonRunWindow::Listing()
 {
     return *form_.Panel1;

@@ -13,6 +13,7 @@ public:
 
     QWidget& Window() override;
     QString Text() const override;
+    const Program* ProgramShown() const override;
     QWidget& Listing() override;
     QWidget& Screen() override;
     int LineCount() const override;

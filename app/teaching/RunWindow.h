@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/SourceText.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,6 +12,7 @@ class QAction;
 class QFont;
 class QLabel;
 class QWidget;
+struct Program;
 
 // A window that shows a program and runs it step by step, as the teaching additions see
 // it: the lesson's own window, or the window of another program. Each is seen through
@@ -32,6 +35,12 @@ public:
 
     // The program's text, as a .pas file holds it.
     virtual QString Text() const = 0;
+    // The engine's program that the window shows and runs; none for the lesson's own
+    // window, which runs its script.
+    virtual const Program* ProgramShown() const = 0;
+    // The text with the encoding of the file it came from, which decides how write's widths
+    // count.
+    SourceText Source() const;
     // The panel that holds the listing.
     virtual QWidget& Listing() = 0;
     // The panel of the screen, the program's output.

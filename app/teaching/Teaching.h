@@ -12,6 +12,7 @@
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
 #include "teaching/programs/ListingEditor.h"
+#include "teaching/programs/ProgramSources.h"
 #include "teaching/programs/Programs.h"
 
 class RunDraws;
@@ -36,5 +37,6 @@ public:
     Exercise exercise;
     TraceTable trace;
     ListingEditor editor;
+    ProgramSources sources;
     KeyHelp help;
 };

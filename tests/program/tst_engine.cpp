@@ -2,6 +2,7 @@
 // break and continue, short-circuit conditions, reading, and the machine as a value.
 #include "program/Frame.h"
 #include "program/Machine.h"
+#include "program/RandomForm.h"
 #include "program/Run.h"
 
 #include <QTest>
@@ -21,7 +22,13 @@ private slots:
     void aMachineCopiedWhileWaitingReadsOn();
     void aCopiedMachineGoesOnAlike();
     void sqrAndAbsKeepTheirArgumentsWidth();
+    void randomFormOfTheCalls_data();
+    void randomFormOfTheCalls();
+    void utf8FileReadsAsTheOriginal_data();
+    void utf8FileReadsAsTheOriginal();
 };
+
+Q_DECLARE_METATYPE(std::optional<RandomForm>)
 
 namespace
 {
@@ -337,6 +344,72 @@ void TestEngine::sqrAndAbsKeepTheirArgumentsWidth()
     QCOMPARE(moments.back().frame.screen,
              QStringLiteral("-1794967296 2500000000 -1794967296\n-2147483648 2147483648\n"
                             "-2147483648 -2446744073709551616\n"));
+}
+
+void TestEngine::randomFormOfTheCalls_data()
+{
+    QTest::addColumn<QString>("statements");
+    QTest::addColumn<std::optional<RandomForm>>("form");
+    QTest::addColumn<QString>("text");
+    const auto form = [](int range, int offset) {
+        return std::optional(RandomForm{range, offset});
+    };
+    QTest::newRow("the lesson's") << "for i := 1 to 5 do m[i] := random(4)+2;" << form(4, 2)
+                                  << "random(4)+2";
+    QTest::newRow("the constant first") << "x := 1 + random(10);" << form(10, 1) << "random(10)+1";
+    QTest::newRow("less a constant")
+        << "x := random(10) - 5; y := random(10) - 5;" << form(10, -5) << "random(10)-5";
+    QTest::newRow("a named range and offset")
+        << "x := random(n) + n;" << form(10, 10) << "random(10)+10";
+    QTest::newRow("alone, in write") << "write(random(6));" << form(6, 0) << "random(6)";
+    QTest::newRow("inside other arithmetic")
+        << "x := random(10) * 2 + 1;" << form(10, 0) << "random(10)";
+    QTest::newRow("the same range, other offsets")
+        << "x := random(10) + 1; y := random(10);" << form(10, 0) << "random(10)";
+    QTest::newRow("other ranges") << "x := random(10) + 1; y := random(5) + 1;" << form(0, 0)
+                                  << "random";
+    QTest::newRow("a range known in the run") << "x := random(y) + 1;" << form(0, 0) << "random";
+    QTest::newRow("random of random") << "x := random(random(3) + 1);" << form(0, 0) << "random";
+    QTest::newRow("none") << "x := 1;" << std::optional<RandomForm>() << QString();
+}
+
+// What the values a teacher chooses stand for: the calls' common range and offset.
+void TestEngine::randomFormOfTheCalls()
+{
+    QFETCH(QString, statements);
+    QFETCH(std::optional<RandomForm>, form);
+    QFETCH(QString, text);
+    const auto program = Checked(QStringLiteral("const n = 10;\n"
+                                                "var m: array[1..5] of integer;\n"
+                                                "  i, x, y: integer;\n"
+                                                "begin\n"
+                                                "  %1\n"
+                                                "end.\n")
+                                     .arg(statements));
+    QVERIFY(program);
+    const std::optional<RandomForm> found = FindRandomForm(*program);
+    QCOMPARE(found, form);
+    if (found)
+        QCOMPARE(found->Text(), text);
+}
+
+void TestEngine::utf8FileReadsAsTheOriginal_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = QStringLiteral("begin\n  write('Да':5)\nend.\n");
+    QTest::newRow("UTF-8") << text.toUtf8();
+    QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + text.toUtf8();
+    QTest::newRow("Windows-1251") << QByteArray("begin\n  write('\xC4\xE0':5)\nend.\n");
+}
+
+// A program saved as UTF-8 counts write's widths as the file it came from.
+void TestEngine::utf8FileReadsAsTheOriginal()
+{
+    QFETCH(QByteArray, bytes);
+    const SourceText original = SourceText::Decode(bytes);
+    const SourceText saved = SourceText::Decode(original.Utf8File());
+    QCOMPARE(saved.text, original.text);
+    QCOMPARE(saved.Length(QStringLiteral("Да")), original.Length(QStringLiteral("Да")));
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

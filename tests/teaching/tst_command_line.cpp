@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(FiveValues)
 
@@ -19,6 +20,9 @@ private slots:
     void badArguments();
     void programsToShow_data();
     void programsToShow();
+    void programFiles_data();
+    void programFiles();
+    void programEndsOnAMistakeWithoutAWindow_data();
     void programEndsOnAMistakeWithoutAWindow();
     void helpListsTheOptions();
     void versionIsPrinted();
@@ -192,26 +196,102 @@ void TestCommandLine::badArguments()
     QVERIFY(!command.fitScale);
 }
 
+namespace
+{
+
+// The folder of the test's files: a program in UTF-8, the same in Windows-1251, one with a
+// mistake, and one too large to be a program.
+struct ProgramFolder {
+    ProgramFolder()
+    {
+        Write(QStringLiteral("hello.pas"),
+              QStringLiteral("begin\n  writeln('Привет')\nend.\n").toUtf8());
+        Write(QStringLiteral("old.pas"),
+              "begin\r\n  writeln('\xCF\xF0\xE8\xE2\xE5\xF2')\r\nend.\r\n");
+        Write(QStringLiteral("broken.pas"), "begin\n  writeln('a');\n  x := 1\nend.\n");
+        Write(QStringLiteral("huge.pas"), QByteArray((1 << 20) + 1, ' '));
+    }
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+    QString Path(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+void TestCommandLine::programFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message"); // none: the program is shown; %1 is the file's path
+    QTest::newRow("UTF-8") << "hello.pas" << QString();
+    QTest::newRow("Windows-1251, CR LF") << "old.pas" << QString();
+    QTest::newRow("larger than a megabyte")
+        << "huge.pas"
+        << "lesson: не удаётся прочитать «%1»: файл больше мегабайта\n";
+    QTest::newRow("a mistake in it") << "broken.pas"
+                                     << "%1:3:3: неизвестное имя «x»\n";
+}
+
+// lesson FILE.pas: the program to show in place of the lesson, read as the engine reads a
+// file; one that cannot be read or does not compile gets its message and exit code 2.
+void TestCommandLine::programFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const ProgramFolder folder;
+    const QString path = folder.Path(file);
+    const CommandLine command = ReadCommandLine({"lesson", path});
+    if (message.isEmpty()) {
+        QCOMPARE(command.exitCode, std::nullopt);
+        QVERIFY(command.program);
+        QCOMPARE(command.program->lines.value(1), QStringLiteral("  writeln('Привет')"));
+        QCOMPARE(command.programName, file);
+        return;
+    }
+    QCOMPARE(command.exitCode, std::optional(2));
+    QVERIFY(command.error);
+    QCOMPARE(command.text, message.arg(path));
+    QVERIFY(!command.program);
+}
+
+void TestCommandLine::programEndsOnAMistakeWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad values") << QStringList{"--values", "3,5"}
+                                << "lesson: --values: нужно пять значений через запятую, а дано "
+                                   "2: «3,5»\n";
+    QTest::newRow("a program with a mistake")
+        << QStringList{"broken.pas"} << "broken.pas:3:3: неизвестное имя «x»\n";
+}
+
 // The real program: the message on standard error, exit code 2, and no window at all,
 // which it could not open here anyway (no display is named).
 void TestCommandLine::programEndsOnAMistakeWithoutAWindow()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const ProgramFolder folder;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lesson"),
-                  {QStringLiteral("--values"), QStringLiteral("3,5")});
+    program.setWorkingDirectory(folder.folder.path());
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lesson"), arguments);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 2);
     // Windows ends the line with CR LF, as its text streams do.
     QCOMPARE(QString::fromUtf8(program.readAllStandardError())
                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-             QStringLiteral("lesson: --values: нужно пять значений через запятую, а дано 2: "
-                            "«3,5»\n"));
+             message);
     QVERIFY(program.readAllStandardOutput().isEmpty());
 }
 

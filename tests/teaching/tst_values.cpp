@@ -5,7 +5,10 @@
 #include "TeachingFixture.h"
 #include "TestMain.h"
 #include "Unit1.h"
+#include "teaching/DrawsDialog.h"
 #include "teaching/ValuesDialog.h"
+#include "teaching/programs/Course.h"
+#include "teaching/programs/ProgramWindow.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -28,6 +31,32 @@ QString Heard(QWidget* widget)
     return labels.isEmpty() ? element->text(QAccessible::Name)
                             : labels.first().first->text(QAccessible::Name);
 }
+
+// The notes in the bar of the window in front, left to right.
+QString FrontBar(Teaching& teaching)
+{
+    QWidget& bar = teaching.front.Window().Bar();
+    QList<QLabel*> shown;
+    for (QLabel* label : bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(&bar))
+            shown << label;
+    std::sort(shown.begin(), shown.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (const QLabel* label : shown)
+        texts << label->text();
+    return texts.join(QStringLiteral(" | "));
+}
+
+// Fills an array of five from random(10)+1 and prints it.
+const QString filling = QStringLiteral("program fill;\n"
+                                       "var a: array[1..5] of integer;\n"
+                                       "  i: integer;\n"
+                                       "begin\n"
+                                       "  for i := 1 to 5 do\n"
+                                       "    a[i] := random(10) + 1;\n"
+                                       "  for i := 1 to 5 do\n"
+                                       "    write(a[i]:3);\n"
+                                       "end.\n");
 
 } // namespace
 
@@ -54,6 +83,14 @@ private slots:
     void barFitsValuesAndScore_data();
     void barFitsValuesAndScore();
 
+    void programWithoutRandomSaysSo();
+    void programValuesGoInOrder();
+    void programValuesThatTheCallsCannotGive_data();
+    void programValuesThatTheCallsCannotGive();
+    void drawsOfDifferentCallsAreCheckedByTheRun();
+    void valuesStayWhileTheCallsAreAlike_data();
+    void valuesStayWhileTheCallsAreAlike();
+
 private:
     ValuesDialog* OpenDialog()
     {
@@ -67,6 +104,30 @@ private:
         form_->bbStartClick(nullptr);
         while (form_->bbNext->isEnabled())
             form_->bbNextClick(nullptr);
+    }
+    // The program of `text` in front, and F2 there: its dialog, where one opens.
+    ProgramWindow& ShowProgram(const QString& text)
+    {
+        teaching_->programs.Show(SourceText{text}, QStringLiteral("Программа"));
+        ProgramWindow* window = teaching_->programs.Window();
+        Q_ASSERT(window);
+        return *window;
+    }
+    DrawsDialog* OpenProgramDialog()
+    {
+        teaching_->values.aValuesExecute(nullptr);
+        DrawsDialog* dialog = teaching_->values.ProgramDialog();
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
+    static QStringList ProgramScreen(const ProgramWindow& window)
+    {
+        return window.Memo1->toPlainText().split(u'\n');
+    }
+    static void WholeRun(ProgramWindow& window)
+    {
+        window.StartClick();
+        while (window.bbNext->isEnabled())
+            window.NextClick();
     }
     QList<QString> Cells() const
     {
@@ -332,6 +393,131 @@ void TestValues::barFitsValuesAndScore()
     QVERIFY(notes[0]->geometry().left() > form_->bbPauseAuto->geometry().right());
     for (QLabel* note : notes)
         QVERIFY(form_->Panel6->contentsRect().contains(note->geometry()));
+}
+
+// F2 in front of a program that draws nothing says so in the bar, until the next run.
+void TestValues::programWithoutRandomSaysSo()
+{
+    ProgramWindow& window =
+        ShowProgram(QStringLiteral("var x: integer;\nbegin\n  x := 1;\nend.\n"));
+    QCOMPARE(OpenProgramDialog(), nullptr);
+    QCOMPARE(teaching_->values.Dialog(), nullptr);
+    QCOMPARE(FrontBar(*teaching_),
+             QStringLiteral("В этой программе нет random: значения выбирать не для чего"));
+    window.StartClick();
+    QCOMPARE(FrontBar(*teaching_), barCredit);
+}
+
+// The values typed are what random(10)+1 gives, in order and again from the first, in
+// every run; the bar says so.
+void TestValues::programValuesGoInOrder()
+{
+    ProgramWindow& window = ShowProgram(filling);
+    DrawsDialog* dialog = OpenProgramDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->field->text().isEmpty());
+    dialog->field->setText(QStringLiteral("7 1, 10"));
+    QTest::keyClick(dialog->field, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(FrontBar(*teaching_), QStringLiteral("random(10)+1: 7 1 10"));
+    for (int run = 0; run < 2; ++run) {
+        WholeRun(window);
+        QCOMPARE(ProgramScreen(window).value(0), QStringLiteral("  7  1 10  7  1"));
+    }
+    // Offered again as chosen; emptied, random values come back.
+    dialog = OpenProgramDialog();
+    QCOMPARE(dialog->field->text(), QStringLiteral("7 1 10"));
+    dialog->field->clear();
+    dialog->accept();
+    QCOMPARE(values_->Draws(), std::nullopt);
+    QCOMPARE(FrontBar(*teaching_), barCredit);
+    WholeRun(window);
+    // The fixture's draws 1 3 0 2 3, each one more.
+    QCOMPARE(ProgramScreen(window).value(0), QStringLiteral("  2  4  1  3  4"));
+}
+
+void TestValues::programValuesThatTheCallsCannotGive_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("mistake");
+    QTest::newRow("above") << "3 11"
+                           << "Значение 11 вне пределов от 1 до 10 (2-е по порядку)";
+    QTest::newRow("below") << "0"
+                           << "Значение 0 вне пределов от 1 до 10 (1-е по порядку)";
+    QTest::newRow("no number") << "3 x 4"
+                               << "«x» — не число";
+}
+
+// A mistake is said in the dialog, which stays open; the choice before stays too.
+void TestValues::programValuesThatTheCallsCannotGive()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, mistake);
+    ShowProgram(filling);
+    DrawsDialog* dialog = OpenProgramDialog();
+    QVERIFY(dialog);
+    dialog->field->setText(typed);
+    dialog->accept();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->mistake->isVisibleTo(dialog));
+    QCOMPARE(dialog->mistake->text(), mistake);
+    QCOMPARE(values_->Draws(), std::nullopt);
+    dialog->field->setText(QStringLiteral("4"));
+    dialog->accept();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(FrontBar(*teaching_), QStringLiteral("random(10)+1: 4"));
+}
+
+// Where the calls differ, the values are the draws themselves; one that its call cannot give
+// stops the run with the engine's message.
+void TestValues::drawsOfDifferentCallsAreCheckedByTheRun()
+{
+    ProgramWindow& window = ShowProgram(QStringLiteral("var a, b: integer;\n"
+                                                       "begin\n"
+                                                       "  a := random(5);\n"
+                                                       "  b := random(3) + 1;\n"
+                                                       "end.\n"));
+    DrawsDialog* dialog = OpenProgramDialog();
+    QVERIFY(dialog);
+    dialog->field->setText(QStringLiteral("4 4"));
+    dialog->accept();
+    QCOMPARE(FrontBar(*teaching_), QStringLiteral("random: 4 4"));
+    WholeRun(window);
+    QCOMPARE(window.cells[0][0]->text(), QStringLiteral("4"));
+    QCOMPARE(ProgramScreen(window).last(),
+             QStringLiteral("Ошибка в строке 4: значение 4 не подходит для random(3): нужно от 0 "
+                            "до 2"));
+}
+
+void TestValues::valuesStayWhileTheCallsAreAlike_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stay");
+    QTest::newRow("random(4)+2 as the lesson's") << "lab2" << true;
+    QTest::newRow("random(10)+1") << "lab9" << false;
+}
+
+// The lesson's values, chosen once, are what the same listing with >= and the other
+// lessons of random(4)+2 get; a program whose calls give other values has random ones.
+void TestValues::valuesStayWhileTheCallsAreAlike()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stay);
+    teaching_->values.Choose(FiveValues{3, 5, 2, 5, 4});
+    QString text;
+    for (const CourseLesson& lesson : Course())
+        if (lesson.name == name)
+            text = LessonText(lesson);
+    ProgramWindow& window = ShowProgram(text);
+    QCOMPARE(FrontBar(*teaching_), stay ? QStringLiteral("Массив: 3 5 2 5 4") : barCredit);
+    QCOMPARE(values_->Chosen().has_value(), stay);
+    if (stay) {
+        WholeRun(window);
+        QCOMPARE(ProgramScreen(window).mid(0, 3),
+                 (QStringList{"    3    5    2    5    4", "Максимум = 5", "Его индекс = 4"}));
+    }
+    teaching_->programs.ShowLesson();
+    QCOMPARE(BarText(*form_), stay ? QStringLiteral("Массив: 3 5 2 5 4") : barCredit);
 }
 
 LESSON_TEST_MAIN(TestValues)

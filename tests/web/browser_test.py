@@ -10,6 +10,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 from chromium import Browser
@@ -26,6 +27,12 @@ LISTING = "".join(line + "\r\n" for line in [
     "    write(m[x]:5);", "  writeln;", "  imax := 1;", "  for x := 2 to 5 do",
     "    if m[x] > m[imax] then", "      imax  :=  x;", "  writeln('Максимум = ', m[imax]);",
     "  writeln('Его индекс = ', imax);", "end."])
+# A program of the user's, as a file holds it.
+SORT = "".join(line + "\n" for line in [
+    "program sort;", "var a: array[1..3] of integer;", "  i, t: integer;", "begin",
+    "  a[1] := 3; a[2] := 1; a[3] := 2;", "  for i := 1 to 2 do",
+    "    if a[i] > a[i + 1] then begin", "      t := a[i]; a[i] := a[i + 1]; a[i + 1] := t",
+    "    end;", "  for i := 1 to 3 do write(a[i]:2);", "end."])
 # The buttons in the window's client area: Start, Next, Stop, Auto, Pause.
 BUTTONS = [(9, 546, 81, 43), (90, 546, 75, 43), (165, 546, 75, 43), (258, 546, 81, 43),
            (338, 546, 81, 43)]
@@ -319,6 +326,101 @@ def check_help(browser):
        % len(listed))
 
 
+def listing(browser):
+    """The window's client area above the screen, whose caret blinks."""
+    window = Window(browser.screenshot())
+    return window.image.crop((window.left, window.top, window.left + window.width,
+                              window.top + 300))
+
+
+def shown(browser, what, differs_from=None, equals=None):
+    """Waits for the window in front to show another listing than `differs_from`, or the same
+    as `equals`; returns it."""
+    for _ in range(50):
+        seen = listing(browser)
+        if (differs_from is not None and seen != differs_from) or seen == equals:
+            return seen
+        time.sleep(0.1)
+    fail("the window does not show " + what)
+
+
+def check_programs_in(browser, address):
+    """Other programs in through the browser's own ways: Ctrl+K's course, a program pasted
+    by Ctrl+V through the page's paste event, a file dropped on the page and one chosen in
+    the browser's file dialog on Ctrl+O, all shown alike; Ctrl+S saves the program shown as
+    a download."""
+    folder = tempfile.mkdtemp()
+    path = os.path.join(folder, "sort.pas")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(SORT)
+    start(browser, address)
+    lesson = listing(browser)
+    back = lambda: shown(browser, "the lesson again", equals=lesson)
+
+    browser.key("k", ctrl=True)
+    time.sleep(0.5)
+    for _ in range(8):
+        browser.key("ArrowDown")
+    browser.key("Enter")
+    shown(browser, "the bubble sort of the course", differs_from=lesson)
+    browser.key("k", ctrl=True)
+    time.sleep(0.5)
+    browser.key("Home")
+    browser.key("Enter")
+    back()
+    ok("Ctrl+K reaches the program: the course's bubble sort, and its first lesson the lesson")
+
+    browser.call("Browser.grantPermissions", origin=address.rstrip("/"),
+                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    browser.evaluate("navigator.clipboard.writeText(%s)" % json.dumps(SORT.replace("\n", "\r\n")),
+                     wait=True)
+    browser.key("v", ctrl=True, commands=["paste"])
+    pasted = shown(browser, "the pasted program", differs_from=lesson)
+    browser.key("u", ctrl=True)
+    back()
+    ok("Ctrl+V takes the clipboard's program through the page's paste event; Ctrl+U the lesson")
+
+    window = Window(browser.screenshot())
+    middle = {"x": window.left + 200, "y": window.top + 150}
+    data = {"items": [], "files": [path], "dragOperationsMask": 1}
+    for kind in ("dragEnter", "dragOver", "drop"):
+        browser.call("Input.dispatchDragEvent", type=kind, data=data, **middle)
+    if shown(browser, "the dropped file", differs_from=lesson) != pasted:
+        fail("the dropped file shows otherwise than the same program pasted")
+    browser.key("u", ctrl=True)
+    back()
+    ok("a .pas file dropped on the page is shown as the same program pasted")
+
+    browser.call("Page.enable")
+    browser.call("Page.setInterceptFileChooserDialog", enabled=True)
+    browser.key("o", ctrl=True)
+    time.sleep(0.5)
+    browser.key("Enter")
+    chooser = browser.wait_event("Page.fileChooserOpened", 10)
+    browser.call("DOM.setFileInputFiles", files=[path], backendNodeId=chooser["backendNodeId"])
+    if shown(browser, "the file chosen", differs_from=lesson) != pasted:
+        fail("the file chosen shows otherwise than the same program pasted")
+    ok("Ctrl+O, Enter: the browser's file dialog, and the file chosen in it is shown")
+
+    saved = os.path.join(folder, "saved")
+    os.mkdir(saved)
+    browser.call("Page.setDownloadBehavior", behavior="allow", downloadPath=saved)
+    browser.key("s", ctrl=True)
+    target = os.path.join(saved, "sort.pas")
+    for _ in range(50):
+        if os.path.exists(target):
+            break
+        time.sleep(0.1)
+    else:
+        fail("Ctrl+S saved nothing: %s" % os.listdir(saved))
+    with open(target, encoding="utf-8", newline="") as file:
+        if file.read() != SORT:
+            fail("Ctrl+S saved another text")
+    ok("Ctrl+S saves the program shown as sort.pas, as the file it came from")
+    browser.key("u", ctrl=True)
+    back()
+
+
 def check_fit(address):
     # A projector's screen, larger than the lesson's window.
     browser = Browser(size="1920,1200")
@@ -374,6 +476,7 @@ def main():
             check_exercise(browser)
             check_history_and_trace(browser)
             check_help(browser)
+            check_programs_in(browser, address)
             check_bad_parameter(browser, address)
         finally:
             browser.close()

@@ -15,7 +15,7 @@ import websocket
 from PIL import Image
 
 KEYS = {"F2": 113, "F3": 114, "F4": 115, "F5": 116, "F6": 117, "F7": 118, "F8": 119, "F9": 120,
-        "Enter": 13}
+        "Enter": 13, "Escape": 27, "Home": 36, "ArrowDown": 40}
 
 
 class Browser:
@@ -40,6 +40,8 @@ class Browser:
         page = next(t for t in targets if t["type"] == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
         self.next_id = 0
+        # The page's events that came while an answer was awaited, oldest first.
+        self.events = []
         # A headless page has no window that the system focuses: it behaves as if it had.
         self.call("Emulation.setFocusEmulationEnabled", enabled=True)
 
@@ -54,10 +56,31 @@ class Browser:
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
             answer = json.loads(self.socket.recv())
-            if answer.get("id") == self.next_id:
+            if "method" in answer:
+                self.events.append(answer)
+            elif answer.get("id") == self.next_id:
                 if "error" in answer:
                     sys.exit("FAIL: %s: %s" % (method, answer["error"]))
                 return answer["result"]
+
+    def wait_event(self, method, seconds):
+        """The parameters of the page's next event `method`."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            for event in self.events:
+                if event["method"] == method:
+                    self.events.remove(event)
+                    return event["params"]
+            self.socket.settimeout(max(0.05, deadline - time.time()))
+            try:
+                answer = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                continue
+            finally:
+                self.socket.settimeout(60)
+            if "method" in answer:
+                self.events.append(answer)
+        sys.exit("FAIL: the page never sent " + method)
 
     def evaluate(self, expression, wait=False):
         result = self.call("Runtime.evaluate", expression=expression, awaitPromise=wait,
@@ -76,16 +99,19 @@ class Browser:
             time.sleep(0.1)
         sys.exit("FAIL: the page never had " + expression)
 
-    def key(self, name, ctrl=False):
+    def key(self, name, ctrl=False, commands=()):
+        """A key pressed and let go; `commands` are the browser's editing commands that the
+        key stands for, as Ctrl+V stands for its paste."""
         modifiers = 2 if ctrl else 0
         code = "Key" + name.upper() if len(name) == 1 and name.isalpha() else (
             "Digit" + name if name.isdigit() else name)
         virtual = KEYS.get(name, ord(name.upper()[0]))
         text = name if name.isdigit() else ("\r" if name == "Enter" else "")
         for kind in ("keyDown", "keyUp"):
+            extra = {"commands": list(commands)} if kind == "keyDown" and commands else {}
             self.call("Input.dispatchKeyEvent", type=kind, key=name, code=code,
                       windowsVirtualKeyCode=virtual, modifiers=modifiers,
-                      text=text if kind == "keyDown" and not ctrl else "")
+                      text=text if kind == "keyDown" and not ctrl else "", **extra)
 
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):

@@ -36,13 +36,27 @@ ListingEditor::~ListingEditor()
 
 void ListingEditor::aEditExecute(QObject*)
 {
-    if (editor_)
+    RunWindow& window = front_.Window();
+    if (editor_) {
         Apply();
-    else if (front_.Window().AtRest())
-        Open();
+    } else if (window.AtRest()) {
+        Open(window.Source(), window.Window().windowTitle());
+    }
 }
 
-void ListingEditor::Open()
+void ListingEditor::Mend(const SourceText& source, const QString& title, const Diagnostic& error)
+{
+    Close();
+    Open(source, title);
+    MarkError(error);
+}
+
+SourceText ListingEditor::Text() const
+{
+    return {editor_->toPlainText(), encoding_};
+}
+
+void ListingEditor::Open(const SourceText& source, const QString& title)
 {
     RunWindow& window = front_.Window();
     QWidget& listing = window.Listing();
@@ -58,27 +72,31 @@ void ListingEditor::Open()
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setTabChangesFocus(true);
     editor_->setGeometry(listing.contentsRect());
-    editor_->setPlainText(window.Text());
+    editor_->setPlainText(source.text);
     editor_->installEventFilter(this);
     editor_->show();
     editor_->setFocus(Qt::OtherFocusReason);
     window_ = &window;
+    title_ = title;
+    encoding_ = source.encoding;
     HoldRun(window, true);
 }
 
 // What compiles takes the window's place; an error keeps the editor, at the error.
 void ListingEditor::Apply()
 {
-    const QString text = editor_->toPlainText();
-    const std::optional<Diagnostic> error =
-        programs_.Show(SourceText{text}, front_.Window().Window().windowTitle());
+    const std::optional<Diagnostic> error = programs_.Show(Text(), title_);
     if (!editor_)
         return;
-    if (!error) {
+    if (error)
+        MarkError(*error);
+    else
         Close();
-        return;
-    }
-    const QTextBlock line = editor_->document()->findBlockByNumber(error->at.line - 1);
+}
+
+void ListingEditor::MarkError(const Diagnostic& error)
+{
+    const QTextBlock line = editor_->document()->findBlockByNumber(error.at.line - 1);
     QTextEdit::ExtraSelection marked;
     marked.cursor = QTextCursor(line);
     marked.format.setBackground(ToQColor(clLightRed));
@@ -86,9 +104,9 @@ void ListingEditor::Apply()
     editor_->setExtraSelections({marked});
     QTextCursor at(line);
     at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
-                    std::min(error->at.column - 1, line.length() - 1));
+                    std::min(error.at.column - 1, line.length() - 1));
     editor_->setTextCursor(at);
-    bar_.Show(BarCorner::Place::Message, front_.Window().Credit().font(), Placed(*error));
+    bar_.Show(BarCorner::Place::Message, front_.Window().Credit().font(), Placed(error));
 }
 
 void ListingEditor::Close()

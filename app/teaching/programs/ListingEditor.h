@@ -1,5 +1,8 @@
 #pragma once
 
+#include "program/Diagnostic.h"
+#include "program/SourceText.h"
+
 #include <QAction>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -26,14 +29,20 @@ public:
     QAction aEdit;
     void aEditExecute(QObject* Sender);
 
-    // The editor while it is open.
+    // Opens the editor on a text that does not compile, at its error, so that it can be
+    // mended; once it compiles, the window shows it under `title`.
+    void Mend(const SourceText& source, const QString& title, const Diagnostic& error);
+
+    // The editor while it is open, and the text in it as a file would hold it.
     QPlainTextEdit* Editor() const { return editor_; }
+    SourceText Text() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Open();
+    void Open(const SourceText& source, const QString& title);
     void Apply();
+    void MarkError(const Diagnostic& error);
     void Close();
     void HoldRun(RunWindow& window, bool held);
 
@@ -41,6 +50,9 @@ private:
     BarCorner& bar_;
     Programs& programs_;
     QPointer<QPlainTextEdit> editor_;
-    // The window whose listing is being changed.
+    // The window whose listing is being changed, and what the text becomes: its title, and
+    // the encoding of the file it came from, which decides how write's widths count.
     RunWindow* window_ = nullptr;
+    QString title_;
+    SourceText::Encoding encoding_ = SourceText::Encoding::Utf8;
 };

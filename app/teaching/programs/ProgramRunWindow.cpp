@@ -19,6 +19,11 @@ QString ProgramRunWindow::Text() const
     return window_.program().source.text;
 }
 
+const Program* ProgramRunWindow::ProgramShown() const
+{
+    return &window_.program();
+}
+
 QWidget& ProgramRunWindow::Listing()
 {
     return *window_.Panel1;

@@ -50,6 +50,7 @@ void Programs::Show(std::shared_ptr<const Program> program, const QString& title
     auto seen = std::make_unique<ProgramRunWindow>(*window);
     PutInFront(*seen, *window);
     // The window that stood in front until now goes only after the additions have left it.
+    Retire();
     window_ = std::move(window);
     seen_ = std::move(seen);
 }
@@ -59,13 +60,21 @@ void Programs::ShowLesson()
     if (!window_)
         return;
     PutInFront(lesson_, lesson_.Window());
-    seen_.reset();
-    window_.reset();
+    Retire();
 }
 
 ProgramWindow* Programs::Window() const
 {
     return window_.get();
+}
+
+// The window of another program leaves once the event that brought the next one in is done
+// with it: a key, a drop or a dialog of its own.
+void Programs::Retire()
+{
+    seen_.reset();
+    if (window_)
+        window_.release()->deleteLater();
 }
 
 // The new window takes the old one's place on its screen and the keyboard with it; the

@@ -39,6 +39,7 @@ public:
 
 private:
     void PutInFront(RunWindow& shown, QWidget& window);
+    void Retire();
 
     RunWindow& lesson_;
     Front& front_;
