@@ -8,6 +8,7 @@
 #include "teaching/LessonRunWindow.h"
 #include "teaching/RunDraws.h"
 #include "teaching/RunHistory.h"
+#include "teaching/Speech.h"
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
 #include "teaching/programs/ListingEditor.h"
@@ -35,4 +36,5 @@ public:
     Exercise exercise;
     TraceTable trace;
     ListingEditor editor;
+    Speech speech;
 };
