@@ -1,4 +1,5 @@
 #include "program/Checker.h"
+#include "program/Parser.h"
 
 #include <QHash>
 #include <QSet>
@@ -35,28 +36,6 @@ const QHash<QString, Function>& Functions()
         {QStringLiteral("trunc"), Function::Trunc},  {QStringLiteral("round"), Function::Round},
         {QStringLiteral("random"), Function::Random}};
     return functions;
-}
-
-// Standard names of Free Pascal that a pupil may try, beyond the supported language.
-bool IsUnsupportedStandardName(const QString& name)
-{
-    static const QSet<QString> names = {
-        QStringLiteral("longint"),  QStringLiteral("int64"),    QStringLiteral("byte"),
-        QStringLiteral("word"),     QStringLiteral("shortint"), QStringLiteral("smallint"),
-        QStringLiteral("cardinal"), QStringLiteral("longword"), QStringLiteral("qword"),
-        QStringLiteral("double"),   QStringLiteral("single"),   QStringLiteral("extended"),
-        QStringLiteral("char"),     QStringLiteral("text"),     QStringLiteral("sin"),
-        QStringLiteral("cos"),      QStringLiteral("arctan"),   QStringLiteral("exp"),
-        QStringLiteral("ln"),       QStringLiteral("pi"),       QStringLiteral("frac"),
-        QStringLiteral("int"),      QStringLiteral("ord"),      QStringLiteral("chr"),
-        QStringLiteral("succ"),     QStringLiteral("pred"),     QStringLiteral("high"),
-        QStringLiteral("low"),      QStringLiteral("length"),   QStringLiteral("copy"),
-        QStringLiteral("pos"),      QStringLiteral("power"),    QStringLiteral("max"),
-        QStringLiteral("min"),      QStringLiteral("str"),      QStringLiteral("val"),
-        QStringLiteral("halt"),     QStringLiteral("exit"),     QStringLiteral("clrscr"),
-        QStringLiteral("readkey"),  QStringLiteral("delay"),    QStringLiteral("eof"),
-        QStringLiteral("eoln"),     QStringLiteral("sizeof"),   QStringLiteral("upcase")};
-    return names.contains(name);
 }
 
 bool IsNumber(Type type)
@@ -179,19 +158,7 @@ private:
         Variable variable;
         variable.at = declaration.at;
         variable.name = declaration.name;
-        const QString name = type.name.toLower();
-        if (name == QLatin1String("integer"))
-            variable.type = Type::Integer;
-        else if (name == QLatin1String("real"))
-            variable.type = Type::Real;
-        else if (name == QLatin1String("boolean"))
-            variable.type = Type::Boolean;
-        else if (IsUnsupportedStandardName(name))
-            return Fail(type.at, QStringLiteral("тип «%1» пока не поддерживается: используйте "
-                                                "integer, real или boolean")
-                                     .arg(type.name));
-        else
-            return Fail(type.at, QStringLiteral("неизвестный тип «%1»").arg(type.name));
+        variable.type = type.type;
         if (type.array) {
             variable.array = true;
             const std::optional<std::int64_t> low = Bound(*type.low);
@@ -231,7 +198,7 @@ private:
             expression.type = expression.literal.type;
             expression.precision = expression.literal.precision;
             if (expression.type == Type::String)
-                expression.bytes = program_.source.Bytes(expression.text);
+                expression.length = program_.source.Length(expression.text);
             else
                 expression.constant = expression.literal;
             return;
@@ -264,6 +231,7 @@ private:
         const Variable& variable = program_.variables[std::size_t(symbol->variable)];
         expression.variable = symbol->variable;
         expression.type = variable.type;
+        expression.narrow = true;
         if (!element && variable.array)
             return Fail(expression.at,
                         QStringLiteral("массив «%1» целиком здесь не подходит: укажите индекс, "
@@ -312,6 +280,7 @@ private:
                                       .arg(expression.op == Operator::Negate ? u'-' : u'+'));
         expression.type = operand.type;
         expression.precision = operand.precision;
+        expression.narrow = expression.op == Operator::Plus && operand.narrow;
         if (operand.constant)
             Fold(expression, Unary(expression.op, *operand.constant, expression.precision));
     }
@@ -390,7 +359,14 @@ private:
         if (symbols_.contains(key))
             return Fail(expression.at, QStringLiteral("«%1» не функция").arg(expression.name));
         if (!Functions().contains(key)) {
-            if (Procedures(key))
+            // A type's name used as a function is a type cast: real(i), integer(b).
+            static const QStringList types = {QStringLiteral("integer"), QStringLiteral("real"),
+                                              QStringLiteral("boolean")};
+            if (types.contains(key))
+                return Fail(expression.at, QStringLiteral("приведение типа «%1(…)» пока не "
+                                                          "поддерживается")
+                                               .arg(expression.name));
+            if (StandardProcedure(key))
                 return Fail(expression.at, QStringLiteral("«%1» — процедура, у неё нет "
                                                           "значения")
                                                .arg(expression.name));
@@ -417,6 +393,7 @@ private:
         case Function::Sqr:
             expression.type = argument.type;
             expression.precision = argument.precision;
+            expression.narrow = argument.narrow;
             break;
         case Function::Sqrt:
             expression.type = Type::Real;
@@ -426,6 +403,10 @@ private:
         case Function::Odd:
             expression.type = Type::Boolean;
             break;
+        case Function::Random:
+            expression.type = Type::Integer;
+            expression.narrow = true;
+            break;
         default:
             expression.type = Type::Integer;
             break;
@@ -433,17 +414,9 @@ private:
         // Free Pascal works out a function of a constant in extended precision.
         if (argument.constant && function != Function::Random) {
             expression.precision = Precision::Extended;
-            Fold(expression, Call(function, *argument.constant, expression.precision, false));
+            Fold(expression,
+                 Call(function, *argument.constant, expression.precision, false, false));
         }
-    }
-
-    static bool Procedures(const QString& name)
-    {
-        static const QSet<QString> names = {QStringLiteral("write"),    QStringLiteral("writeln"),
-                                            QStringLiteral("read"),     QStringLiteral("readln"),
-                                            QStringLiteral("inc"),      QStringLiteral("dec"),
-                                            QStringLiteral("randomize")};
-        return names.contains(name);
     }
 
     void WarnIfPastItsLoop(const Expression& name)
@@ -536,7 +509,7 @@ private:
         --loops_;
     }
 
-    void CheckCall(Statement& statement)
+    void CheckProcedureCall(Statement& statement)
     {
         const Procedure procedure = statement.procedure;
         std::vector<Argument>& arguments = statement.arguments;
@@ -648,7 +621,7 @@ private:
                                                 : QStringLiteral("continue")));
             return;
         case Statement::Kind::Call:
-            return CheckCall(statement);
+            return CheckProcedureCall(statement);
         }
     }
 

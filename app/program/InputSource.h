@@ -8,7 +8,8 @@
 class InputSource
 {
 public:
-    enum class State { Line, Waiting, Ended };
+    // UnendedLine: the input's last line, which has no line break; the input ends after it.
+    enum class State { Line, UnendedLine, Waiting, Ended };
 
     virtual ~InputSource() = default;
     // The next line into `line`, without its line break; Waiting while none has been typed
@@ -20,7 +21,7 @@ public:
 class TextInput final : public InputSource
 {
 public:
-    explicit TextInput(const QString& text = {})
+    explicit TextInput(const QString& text = {}) : ended_(text.isEmpty() || text.endsWith(u'\n'))
     {
         if (!text.isEmpty())
             lines_ = text.split(u'\n');
@@ -34,10 +35,11 @@ public:
         if (next_ >= lines_.size())
             return State::Ended;
         line = lines_[next_++];
-        return State::Line;
+        return next_ == lines_.size() && !ended_ ? State::UnendedLine : State::Line;
     }
 
 private:
     QStringList lines_;
     qsizetype next_ = 0;
+    bool ended_; // the text ends with a line break
 };

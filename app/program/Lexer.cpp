@@ -105,11 +105,11 @@ private:
         const Position at = Here();
         int depth = 0;
         while (position_ < text_.size()) {
-            if (text_.mid(position_, open.size()) == open) {
+            if (QStringView(text_).mid(position_, open.size()) == open) {
                 ++depth;
                 for (qsizetype k = 0; k < open.size(); ++k)
                     Advance();
-            } else if (text_.mid(position_, close.size()) == close) {
+            } else if (QStringView(text_).mid(position_, close.size()) == close) {
                 for (qsizetype k = 0; k < close.size(); ++k)
                     Advance();
                 if (--depth == 0)
@@ -229,14 +229,20 @@ private:
                                           QStringLiteral("..")};
         token.kind = Token::Kind::Symbol;
         for (const QString& pair : pairs)
-            if (text_.mid(position_, 2) == pair) {
+            if (QStringView(text_).mid(position_, 2) == pair) {
                 token.text = pair;
                 Advance();
                 Advance();
                 return std::nullopt;
             }
-        static const QString singles = QStringLiteral("+-*/=<>()[],;:.^@#$");
+        static const QString singles = QStringLiteral("+-*/=<>()[],;:.^@");
         const QChar c = Peek();
+        if (c == u'$')
+            return Diagnostic{token.at, QStringLiteral("шестнадцатеричные числа ($FF) пока не "
+                                                       "поддерживаются")};
+        if (c == u'#')
+            return Diagnostic{token.at,
+                              QStringLiteral("коды символов (#13) пока не поддерживаются")};
         if (!singles.contains(c))
             return Diagnostic{token.at, QStringLiteral("недопустимый символ «%1»").arg(c)};
         token.text = c;
@@ -298,9 +304,6 @@ std::optional<std::int64_t> ReadInteger(const QString& token)
 
 Precision LiteralPrecision(long double value)
 {
-    if (static_cast<float>(value) == value)
-        return Precision::Single;
-    if (static_cast<double>(value) == value)
-        return Precision::Double;
-    return Precision::Extended;
+    // Measured: 2.5 is single, 1e20 (exact in double) and 0.1 are extended.
+    return static_cast<float>(value) == value ? Precision::Single : Precision::Extended;
 }

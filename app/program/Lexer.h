@@ -43,5 +43,6 @@ std::optional<std::int64_t> ReadInteger(const QString& text);
 // the user's locale; nullopt when `text` is none.
 std::optional<long double> ReadReal(const QString& text);
 
-// The precision Free Pascal gives a real literal: the smallest that holds it exactly.
+// The precision Free Pascal gives a real literal: single when single holds it exactly, else
+// extended.
 Precision LiteralPrecision(long double value);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -68,7 +69,9 @@ Step Machine::Next(InputSource& input, RandomGenerator& random)
         return Finish(limit);
     }
     random_ = &random;
-    Step step = Advance(input);
+    // A read that waited for a line is done again; the run had already gone past it.
+    const Statement* waiting = std::exchange(waiting_, nullptr);
+    Step step = waiting ? Read(*waiting, input) : Advance(input);
     random_ = nullptr;
     step.echoed = echoed_;
     echoed_.clear();
@@ -332,7 +335,7 @@ Step Machine::Write(const Statement& statement)
         const int decimals = argument.decimals ? Width(Evaluate(*argument.decimals, read)) : -1;
         if (fault_)
             return step;
-        step.printed += item.type == Type::String ? Padded(item.text, item.bytes, width)
+        step.printed += item.type == Type::String ? Padded(item.text, item.length, width)
                                                   : Formatted(value, width, decimals);
     }
     if (statement.procedure == Procedure::Writeln)
@@ -350,6 +353,11 @@ Machine::Reading Machine::Fill(InputSource& input)
         input_ += line + u'\n';
         echoed_ += line + u'\n';
         return Reading::Done;
+    case InputSource::State::UnendedLine:
+        input_ += line;
+        echoed_ += line;
+        inputEnded_ = true;
+        return Reading::Done;
     case InputSource::State::Waiting:
         return Reading::Waiting;
     case InputSource::State::Ended:
@@ -364,12 +372,16 @@ Machine::Reading Machine::Fill(InputSource& input)
 std::optional<QString> Machine::Token(InputSource& input, Reading& reading)
 {
     reading = Reading::Done;
+    bool anythingLeft = false;
     while (true) {
+        anythingLeft = anythingLeft || inputAt_ < input_.size();
         while (inputAt_ < input_.size() && input_[inputAt_] <= u' ')
             ++inputAt_;
         if (inputAt_ < input_.size())
             break;
         reading = Fill(input);
+        if (reading == Reading::Ended && !anythingLeft)
+            reading = Reading::Exhausted;
         if (reading != Reading::Done)
             return std::nullopt;
     }
@@ -388,15 +400,18 @@ Step Machine::Read(const Statement& statement, InputSource& input)
     const qsizetype start = inputAt_;
     auto waiting = [&] {
         inputAt_ = start;
+        waiting_ = &statement;
         step.kind = Step::Kind::Input;
         return step;
     };
     std::vector<std::optional<QString>> tokens;
+    std::vector<bool> exhausted;
     for (std::size_t k = 0; k < statement.arguments.size(); ++k) {
         Reading reading = Reading::Done;
         tokens.push_back(Token(input, reading));
         if (reading == Reading::Waiting)
             return waiting();
+        exhausted.push_back(reading == Reading::Exhausted);
     }
     if (statement.procedure == Procedure::Readln) {
         while (input_.indexOf(u'\n', inputAt_) < 0) {
@@ -415,7 +430,10 @@ Step Machine::Read(const Statement& statement, InputSource& input)
         const Expression& target = *statement.arguments[k].value;
         Value value =
             target.type == Type::Real ? Value::Real(0, Precision::Double) : Value::Integer(0);
-        // At the end of input Free Pascal reads 0.
+        // At the end of input Free Pascal reads 0, but a real only while some blank or line
+        // break was left to skip.
+        if (exhausted[k] && target.type == Type::Real)
+            fault_ = Fault{QStringLiteral("неверные входные данные: ввод закончился"), target.at};
         if (const std::optional<QString>& token = tokens[k]) {
             const std::optional<std::int64_t> integer = ReadInteger(*token);
             const std::optional<long double> real = ReadReal(*token);
@@ -510,7 +528,9 @@ Value Machine::Evaluate(const Expression& expression, std::vector<Access>* read)
             return {};
         if (expression.function == Function::Random)
             return Draw(expression, argument);
-        return Checked(Call(expression.function, argument, expression.precision), expression.at);
+        return Checked(Call(expression.function, argument, expression.precision,
+                            expression.operands[0]->narrow),
+                       expression.at);
     }
     case Expression::Kind::Literal:
         break;
@@ -529,7 +549,8 @@ Value Machine::Draw(const Expression& call, const Value& range)
     }
     if (range.integer == 0)
         return Value::Integer(0);
-    const int bound = int(std::abs(range.integer));
+    const int bound =
+        int(std::min<std::int64_t>(std::abs(range.integer), std::numeric_limits<int>::max()));
     const int drawn = random_->Random(bound);
     if (drawn < 0 || drawn >= bound) {
         fault_ = Fault{QStringLiteral("значение %1 не подходит для random(%2): нужно от 0 до %3")

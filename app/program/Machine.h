@@ -65,7 +65,8 @@ private:
     bool InLoop() const;
     void Mark(Step& step) const;
 
-    enum class Reading { Done, Waiting, Ended };
+    // Exhausted: the input ended with nothing at all left to read.
+    enum class Reading { Done, Waiting, Ended, Exhausted };
     Reading Fill(InputSource& input);
     std::optional<QString> Token(InputSource& input, Reading& reading);
 
@@ -77,6 +78,7 @@ private:
     int steps_ = 0;
     int lastLine_ = 0;
     std::optional<Step> last_;
+    const Statement* waiting_ = nullptr; // a read that asked for a line
     std::optional<Fault> fault_;
     RandomGenerator* random_ = nullptr; // the one Next was given, while it runs
     // The input taken so far and where reading goes on.

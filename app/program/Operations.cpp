@@ -185,18 +185,25 @@ Outcome Binary(Operator op, const Value& left, const Value& right, Precision pre
     return IntegerArithmetic(op, left.integer, right.integer);
 }
 
-Outcome Call(Function function, const Value& argument, Precision precision, bool trapping)
+Outcome Call(Function function, const Value& argument, Precision precision, bool narrow,
+             bool trapping)
 {
     const bool real = argument.type == Type::Real;
+    // Wrapping round, as the processor's multiplication and negation do.
+    const auto wrapped = [narrow](std::uint64_t bits) {
+        return Value::Integer(narrow ? std::int64_t(std::int32_t(std::uint32_t(bits)))
+                                     : std::int64_t(bits));
+    };
+    const auto bits = std::uint64_t(argument.integer);
     switch (function) {
     case Function::Abs:
         if (real)
             return Value::Real(std::fabs(argument.real), precision);
-        if (argument.integer == std::numeric_limits<std::int64_t>::min())
-            return integerOverflow;
-        return Value::Integer(std::abs(argument.integer));
+        return argument.integer < 0 ? wrapped(0 - bits) : argument;
     case Function::Sqr:
-        return Binary(Operator::Multiply, argument, argument, precision, trapping);
+        if (real)
+            return Binary(Operator::Multiply, argument, argument, precision, trapping);
+        return wrapped(bits * bits);
     case Function::Sqrt:
         if (trapping && argument.AsReal() < 0)
             return QStringLiteral("корень из отрицательного числа");

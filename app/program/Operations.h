@@ -42,8 +42,11 @@ bool IsRelation(Operator op);
 Outcome Unary(Operator op, const Value& operand, Precision precision);
 Outcome Binary(Operator op, const Value& left, const Value& right, Precision precision,
                bool trapping = true);
-// All functions but random, which draws from the run's random source.
-Outcome Call(Function function, const Value& argument, Precision precision, bool trapping = true);
+// All functions but random, which draws from the run's random source. Free Pascal's sqr and
+// abs of an integer keep its type and wrap round unchecked: in 32 bits when the argument is
+// `narrow` (a variable's), else in 64.
+Outcome Call(Function function, const Value& argument, Precision precision, bool narrow,
+             bool trapping = true);
 
 // The value as a variable of `type` holds it: an integer range-checked to 32 bits, a real
 // rounded to double.

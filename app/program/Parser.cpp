@@ -1,6 +1,7 @@
 #include "program/Parser.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace
 {
@@ -8,19 +9,6 @@ namespace
 // Deeper than any program a pupil writes, and shallow enough for the stack of every platform.
 constexpr int deepestNesting = 100;
 constexpr int deepestExpression = 1000;
-
-const QHash<QString, Procedure>& Procedures()
-{
-    static const QHash<QString, Procedure> procedures = {
-        {QStringLiteral("write"), Procedure::Write},
-        {QStringLiteral("writeln"), Procedure::Writeln},
-        {QStringLiteral("read"), Procedure::Read},
-        {QStringLiteral("readln"), Procedure::Readln},
-        {QStringLiteral("inc"), Procedure::Inc},
-        {QStringLiteral("dec"), Procedure::Dec},
-        {QStringLiteral("randomize"), Procedure::Randomize}};
-    return procedures;
-}
 
 // Reserved words of Pascal beyond the arrays topic, with what to say about them.
 QString Unsupported(const QString& word)
@@ -190,6 +178,10 @@ private:
     {
         do {
             std::optional<Token> name = ExpectName();
+            if (name && AtSymbol(":"))
+                return Fail(Current().at, QStringLiteral("типизированные константы пока не "
+                                                         "поддерживаются: пишите const %1 = …;")
+                                              .arg(name->spelling));
             if (!name || !ExpectSymbol("="))
                 return;
             Declaration constant{name->at, name->spelling, ParseExpression(), nullptr};
@@ -241,6 +233,19 @@ private:
         if (std::optional<Token> name = ExpectName()) {
             type->name = name->spelling;
             type->at = type->array ? type->at : name->at;
+            static const QHash<QString, Type> types = {{QStringLiteral("integer"), Type::Integer},
+                                                       {QStringLiteral("real"), Type::Real},
+                                                       {QStringLiteral("boolean"), Type::Boolean}};
+            // Checked here rather than by the checker, so that a wrong type is reported
+            // before an error further down, in the order of the text.
+            if (types.contains(name->text))
+                type->type = types.value(name->text);
+            else if (IsUnsupportedStandardName(name->text))
+                Fail(name->at, QStringLiteral("тип «%1» пока не поддерживается: используйте "
+                                              "integer, real или boolean")
+                                   .arg(name->spelling));
+            else
+                Fail(name->at, QStringLiteral("неизвестный тип «%1»").arg(name->spelling));
         }
         return type;
     }
@@ -362,11 +367,15 @@ private:
             ++next_;
             return;
         }
-        if (Procedures().contains(name.text) && !Ahead().Is(Token::Kind::Symbol, ":=") &&
+        const std::optional<Procedure> procedure = StandardProcedure(name.text);
+        if (procedure && !Ahead().Is(Token::Kind::Symbol, ":=") &&
             !Ahead().Is(Token::Kind::Symbol, "[")) {
             ++next_;
-            return ParseCall(statement, Procedures().value(name.text));
+            return ParseCall(statement, *procedure);
         }
+        if (IsUnsupportedStandardName(name.text) && !Ahead().Is(Token::Kind::Symbol, ":=") &&
+            !Ahead().Is(Token::Kind::Symbol, "["))
+            return Fail(name.at, QStringLiteral("«%1» пока не поддерживается").arg(name.spelling));
         statement.kind = Statement::Kind::Assign;
         statement.target = ParseDesignator();
         if (Failed())
@@ -570,6 +579,41 @@ private:
 };
 
 } // namespace
+
+bool IsUnsupportedStandardName(const QString& name)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("longint"),  QStringLiteral("int64"),    QStringLiteral("byte"),
+        QStringLiteral("word"),     QStringLiteral("shortint"), QStringLiteral("smallint"),
+        QStringLiteral("cardinal"), QStringLiteral("longword"), QStringLiteral("qword"),
+        QStringLiteral("double"),   QStringLiteral("single"),   QStringLiteral("extended"),
+        QStringLiteral("char"),     QStringLiteral("text"),     QStringLiteral("sin"),
+        QStringLiteral("cos"),      QStringLiteral("arctan"),   QStringLiteral("exp"),
+        QStringLiteral("ln"),       QStringLiteral("pi"),       QStringLiteral("frac"),
+        QStringLiteral("int"),      QStringLiteral("ord"),      QStringLiteral("chr"),
+        QStringLiteral("succ"),     QStringLiteral("pred"),     QStringLiteral("high"),
+        QStringLiteral("low"),      QStringLiteral("length"),   QStringLiteral("copy"),
+        QStringLiteral("pos"),      QStringLiteral("power"),    QStringLiteral("max"),
+        QStringLiteral("min"),      QStringLiteral("str"),      QStringLiteral("val"),
+        QStringLiteral("halt"),     QStringLiteral("exit"),     QStringLiteral("clrscr"),
+        QStringLiteral("readkey"),  QStringLiteral("delay"),    QStringLiteral("eof"),
+        QStringLiteral("eoln"),     QStringLiteral("sizeof"),   QStringLiteral("upcase")};
+    return names.contains(name);
+}
+
+std::optional<Procedure> StandardProcedure(const QString& name)
+{
+    static const QHash<QString, Procedure> procedures = {
+        {QStringLiteral("write"), Procedure::Write},
+        {QStringLiteral("writeln"), Procedure::Writeln},
+        {QStringLiteral("read"), Procedure::Read},
+        {QStringLiteral("readln"), Procedure::Readln},
+        {QStringLiteral("inc"), Procedure::Inc},
+        {QStringLiteral("dec"), Procedure::Dec},
+        {QStringLiteral("randomize"), Procedure::Randomize}};
+    const auto found = procedures.find(name);
+    return found != procedures.end() ? std::optional(*found) : std::nullopt;
+}
 
 Parsed Parse(const std::vector<Token>& tokens)
 {

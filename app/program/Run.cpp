@@ -55,10 +55,11 @@ public:
         }
         if (bytes.isEmpty())
             return State::Ended;
-        if (bytes.endsWith('\n'))
+        const bool ended = bytes.endsWith('\n');
+        if (ended)
             bytes.chop(1);
         line = QString::fromUtf8(bytes);
-        return State::Line;
+        return ended ? State::Line : State::UnendedLine;
     }
 
 private:
@@ -90,6 +91,8 @@ QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QS
 std::variant<std::shared_ptr<const Program>, QString> LoadProgram(const QString& path)
 {
     QFile file(path);
+    if (!file.exists())
+        return QStringLiteral("lesson: нет файла «%1»").arg(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("lesson: не удаётся прочитать «%1»: %2")
             .arg(path, file.errorString());

@@ -42,11 +42,11 @@ SourceText SourceText::Decode(const QByteArray& bytes)
     // The decoder drops the mark.
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
-        return {text, Encoding::Utf8};
+        return {text, bytes.startsWith("\xEF\xBB\xBF") ? Encoding::Utf8WithMark : Encoding::Utf8};
     return {FromWindows1251(bytes), Encoding::Windows1251};
 }
 
-qsizetype SourceText::Bytes(const QString& part) const
+qsizetype SourceText::Length(const QString& part) const
 {
     return encoding == Encoding::Utf8 ? part.toUtf8().size() : part.size();
 }

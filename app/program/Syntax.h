@@ -18,10 +18,10 @@ struct Expression {
     Kind kind = Kind::Literal;
     Position at;  // a binary operation's operator; a call's name
     QString name; // Name, Element, Call: as spelled
-    // Literal: its value; a string literal's text and the bytes that write's width counts.
+    // Literal: its value; a string literal's text and the length that write's width counts.
     Value literal;
     QString text;
-    qsizetype bytes = 0;
+    qsizetype length = 0;
     Operator op = Operator::Add;
     // Unary: the operand; Binary: left and right; Element: the index; Call: the arguments.
     std::vector<std::unique_ptr<Expression>> operands;
@@ -31,6 +31,9 @@ struct Expression {
     // What the checker finds.
     Type type = Type::Integer;
     Precision precision = Precision::Double;
+    // An integer of 32 bits, a variable's or random's: arithmetic widens to 64 bits, sqr and
+    // abs keep it.
+    bool narrow = false;
     int variable = -1;                 // Name, Element: a variable's number
     Function function = Function::Abs; // Call
     std::optional<Value> constant;     // its value, when it is known before the run
@@ -62,6 +65,7 @@ struct Statement {
 struct TypeSyntax {
     Position at;
     QString name; // integer, real or boolean, as spelled
+    Type type = Type::Integer;
     bool array = false;
     std::unique_ptr<Expression> low, high;
 };

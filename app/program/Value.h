@@ -5,10 +5,10 @@
 // The types of a program's values. A string is only ever a literal among write's arguments.
 enum class Type { Integer, Real, Boolean, String };
 
-// How precisely a real is held, as Free Pascal types it: a literal takes the smallest of
-// single, double and extended that holds it exactly, a variable is double (`real`), an
-// operation takes the more precise of its operands, and a built-in function of a constant is
-// extended. The precision decides the digits that write prints.
+// How precisely a real is held, as Free Pascal types it: a literal is single when single
+// holds it exactly and extended otherwise, a variable is double (`real`), an operation takes
+// the more precise of its operands (integer / integer is double), and a built-in function of
+// a constant is extended. The precision decides the digits that write prints.
 enum class Precision { Single, Double, Extended };
 
 // A value while a program runs. Integer expressions are computed in 64 bits, as Free Pascal

@@ -17,16 +17,21 @@ const RunWindow::Moment& RunHistory::Step(int number) const
     return moments_.at(std::size_t(number - 1)).shown;
 }
 
-// Only while the run waits for Next: a run that paces itself goes on.
+// Only while the run waits for Next: a run that paces itself goes on. A read that waits
+// for a line is no step: F4 then brings back the step before the read.
 void RunHistory::aStepBackExecute(QObject*)
 {
-    if (!front_.Window().Stepping() || moments_.size() < 2)
+    RunWindow& window = front_.Window();
+    const bool waiting = window.WaitsForInput();
+    if (!window.Stepping() || moments_.size() < (waiting ? 1 : 2))
         return;
-    moments_.pop_back();
+    if (!waiting)
+        moments_.pop_back();
     const Moment& previous = moments_.back();
     draws_.Rewind(previous.draws);
-    front_.Window().Restore(previous.shown);
-    emit StepTakenBack();
+    window.Restore(previous.shown);
+    if (!waiting)
+        emit StepTakenBack();
 }
 
 void RunHistory::Record()

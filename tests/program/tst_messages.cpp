@@ -115,6 +115,16 @@ void TestMessages::messages_data()
         "двумерные массивы пока не поддерживаются");
     row("char", "var c: char;\nbegin\nend.", 1, 8,
         "тип «char» пока не поддерживается: используйте integer, real или boolean");
+    row("exit", "begin\n  exit;\nend.", 2, 3, "«exit» пока не поддерживается");
+    row("hexadecimal", "begin\n  writeln($FF);\nend.", 2, 11,
+        "шестнадцатеричные числа ($FF) пока не поддерживаются");
+    row("typed constant", "const n: integer = 5;\nbegin\nend.", 1, 8,
+        "типизированные константы пока не поддерживаются: пишите const n = …;");
+    // The first error in the text is the one reported.
+    row("a wrong type before an unknown procedure", "var f: text;\nbegin\n  assign(f, 'a');\nend.",
+        1, 8, "тип «text» пока не поддерживается: используйте integer, real или boolean");
+    row("a type cast", "begin\n  writeln(real(x) / 2);\nend.", 2, 11,
+        "приведение типа «real(…)» пока не поддерживается");
     row("random without its argument", "begin\n  x := random;\nend.", 2, 8,
         "random без аргумента пока не поддерживается: пишите random(n)");
     // A warning: the run goes on.
@@ -137,6 +147,14 @@ void TestMessages::messages_data()
         "число слишком большое для trunc");
     row("bad input", "begin\n  read(x);\nend.", 2, 8,
         "неверные входные данные: «abc» — не целое число", QStringLiteral("abc\n"));
+    // An integer read at the end of input is 0; a real only while blanks were left.
+    row("a real read with nothing left", "begin\n  readln(x);\n  read(r);\nend.", 3, 8,
+        "неверные входные данные: ввод закончился", QStringLiteral("7\n"));
+    row("a real read after input without its last line break",
+        "begin\n  read(x);\n  read(r);\nend.", 3, 8, "неверные входные данные: ввод закончился",
+        QStringLiteral("7"));
+    row("a real read after the last line break", "begin\n  read(x);\n  read(r);\n  read(r);\nend.",
+        4, 8, "неверные входные данные: ввод закончился", QStringLiteral("7\n"));
     row("step limit", "begin\n  while true do\n    x := 1;\nend.", 3, 1,
         "программа сделала 1000000 шагов и остановлена: возможно, она никогда не закончится");
     row("a draw outside random(n)", "begin\n  x := random(3);\nend.", 2, 8,

@@ -97,9 +97,25 @@ void TestCommandLine::badArguments_data()
     QTest::newRow("no scale") << QStringList{"--scale"}
                               << "lesson: после --scale нужно число от 1 до 4, например "
                                  "--scale 2\n";
-    QTest::newRow("an argument of none") << QStringList{"3,5,2,5,4"}
-                                         << "lesson: лишний аргумент «3,5,2,5,4»; lesson --help "
-                                            "перечисляет параметры\n";
+    QTest::newRow("draws without a program")
+        << QStringList{"--draws", "1,2"}
+        << "lesson: --draws бывает только вместе с --run или --trace\n";
+    QTest::newRow("a draw that is no number")
+        << QStringList{"--run", "p.pas", "--draws", "1,x"} << "lesson: --draws: «x» — не число\n";
+    QTest::newRow("no draws") << QStringList{"--run", "p.pas", "--draws"}
+                              << "lesson: после --draws нужны значения через запятую, например "
+                                 "--draws 1,3,0,3,2\n";
+    QTest::newRow("no program file") << QStringList{"--run"}
+                                     << "lesson: после --run нужен файл программы, например "
+                                        "--run lab1.pas\n";
+    QTest::newRow("run and trace together")
+        << QStringList{"--run", "a.pas", "--trace", "a.pas"}
+        << "lesson: --run и --trace вместе не бывают: выберите одно\n";
+    QTest::newRow("values without their option: no such program file")
+        << QStringList{"3,5,2,5,4"} << "lesson: нет файла «3,5,2,5,4»\n";
+    QTest::newRow("two program files") << QStringList{"a.pas", "b.pas"}
+                                       << "lesson: лишний аргумент «b.pas»; lesson --help "
+                                          "перечисляет параметры\n";
 }
 
 void TestCommandLine::badArguments()
@@ -143,7 +159,8 @@ void TestCommandLine::helpListsTheOptions()
     QCOMPARE(command.exitCode, std::optional(0));
     QVERIFY(!command.error);
     QVERIFY(command.text.contains(QStringLiteral("--values A,B,C,D,E")));
-    for (const char* option : {"--values A,B,C,D,E", "--scale F", "--version", "--help"})
+    for (const char* option : {"--values A,B,C,D,E", "--scale F", "--run ФАЙЛ.pas",
+                               "--trace ФАЙЛ.pas", "--draws A,B,...", "--version", "--help"})
         QVERIFY2(command.text.contains(QString::fromUtf8(option)), option);
     QCOMPARE(ReadCommandLine({"lesson", "-h"}).text, command.text);
 }

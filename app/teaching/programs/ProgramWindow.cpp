@@ -425,8 +425,8 @@ void ProgramWindow::AutoClick()
 {
     EnterRunState(RunState::AutoRunning);
     Auto = true;
+    // The step sets the pace, unless it waits for a line or ends the run.
     DoStep();
-    timer.SetEnabled(true);
 }
 
 void ProgramWindow::PauseClick()

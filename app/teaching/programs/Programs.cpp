@@ -78,7 +78,8 @@ void Programs::PutInFront(RunWindow& shown, QWidget& window)
     else
         CentreOnDesktop(window);
     window.showNormal();
-    window.activateWindow();
     front_.Show(shown);
     before.hide();
+    // After the additions, whose windows come along, so that the keyboard stays here.
+    window.activateWindow();
 }

@@ -1,0 +1,9 @@
+program BreakOutsideLoop;
+var
+  x: integer;
+begin
+  x := 1;
+  if x > 0 then
+    break;
+  writeln(x);
+end.

@@ -1,0 +1,10 @@
+program CompareBooleanInteger;
+var
+  b: boolean;
+  i: integer;
+begin
+  b := true;
+  i := 1;
+  if b = i then
+    writeln('равны');
+end.

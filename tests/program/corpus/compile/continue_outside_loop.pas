@@ -1,0 +1,5 @@
+program ContinueOutsideLoop;
+begin
+  writeln('начало');
+  continue;
+end.

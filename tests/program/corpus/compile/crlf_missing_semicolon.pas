@@ -1,0 +1,7 @@
+program CrlfMissingSemicolon;
+var
+  i: integer;
+begin
+  i := 1
+  writeln(i);
+end.

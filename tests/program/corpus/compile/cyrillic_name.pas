@@ -1,0 +1,6 @@
+program CyrillicName;
+var
+  сумма: integer;
+begin
+  сумма := 1;
+end.

@@ -1,0 +1,7 @@
+program DowntoSpeltApart;
+var
+  i: integer;
+begin
+  for i := 5 down to 1 do
+    writeln(i);
+end.

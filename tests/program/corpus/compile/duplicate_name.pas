@@ -1,0 +1,7 @@
+program DuplicateName;
+var
+  x: integer;
+  y, x: real;
+begin
+  x := 1;
+end.

@@ -1,0 +1,6 @@
+program IllegalCharacter;
+var
+  x: integer;
+begin
+  x := 5 ? 3;
+end.

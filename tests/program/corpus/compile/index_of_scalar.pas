@@ -1,0 +1,7 @@
+program IndexOfScalar;
+var
+  x: integer;
+begin
+  x := 1;
+  x[1] := 2;
+end.

@@ -1,0 +1,7 @@
+program IntegerLiteralTooBig;
+var
+  x: integer;
+begin
+  x := 1;
+  x := 3000000000;
+end.

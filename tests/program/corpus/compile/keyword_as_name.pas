@@ -1,0 +1,6 @@
+program KeywordAsName;
+var
+  do: integer;
+begin
+  do := 1;
+end.

@@ -1,0 +1,6 @@
+program MissingBegin;
+var
+  x: integer;
+  x := 1;
+  writeln(x);
+end.

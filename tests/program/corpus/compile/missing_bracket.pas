@@ -1,0 +1,7 @@
+program MissingBracket;
+var
+  a: integer;
+begin
+  a := (2 + 3 * 4;
+  writeln(a);
+end.

@@ -1,0 +1,4 @@
+program MissingFinalDot;
+begin
+  writeln('точки нет');
+end

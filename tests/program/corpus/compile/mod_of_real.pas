@@ -1,0 +1,7 @@
+program ModOfReal;
+var
+  r: real;
+begin
+  r := 7;
+  writeln(r mod 2);
+end.

@@ -1,0 +1,7 @@
+program OddOfReal;
+var
+  r: real;
+begin
+  r := 3;
+  writeln(odd(r));
+end.

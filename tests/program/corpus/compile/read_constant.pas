@@ -1,0 +1,6 @@
+program ReadConstant;
+const
+  n = 3;
+begin
+  read(n);
+end.

@@ -1,0 +1,7 @@
+program SqrtTwoArguments;
+var
+  r: real;
+begin
+  r := sqrt(16, 2);
+  writeln(r);
+end.

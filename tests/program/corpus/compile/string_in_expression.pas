@@ -1,0 +1,7 @@
+program StringInExpression;
+var
+  x: integer;
+begin
+  x := 1;
+  writeln('x' + x);
+end.

@@ -1,0 +1,7 @@
+program StringToInteger;
+var
+  x: integer;
+begin
+  x := 'пять';
+  writeln(x);
+end.

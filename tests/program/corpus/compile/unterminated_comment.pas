@@ -1,0 +1,6 @@
+program UnterminatedComment;
+begin
+  writeln(1);
+  { этот комментарий не закрыт
+  writeln(2);
+end.

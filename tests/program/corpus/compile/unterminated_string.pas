@@ -1,0 +1,5 @@
+program UnterminatedString;
+begin
+  writeln('Привет);
+  writeln('мир');
+end.

@@ -1,0 +1,6 @@
+program VarWithoutType;
+var
+  x;
+begin
+  x := 1;
+end.

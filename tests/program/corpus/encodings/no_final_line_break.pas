@@ -1,0 +1,4 @@
+program NoFinalLineBreak;
+begin
+  writeln('последняя строка без перевода');
+end.

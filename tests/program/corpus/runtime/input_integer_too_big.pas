@@ -1,0 +1,9 @@
+program InputIntegerTooBig;
+var
+  x: integer;
+begin
+  read(x);
+  writeln(x);
+  read(x);
+  writeln(x);
+end.

@@ -1,0 +1,6 @@
+program HaltStatement;
+begin
+  writeln('до');
+  halt; // не поддерживается
+  writeln('после');
+end.

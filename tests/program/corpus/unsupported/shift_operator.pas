@@ -1,0 +1,7 @@
+program ShiftOperator;
+var
+  i: integer;
+begin
+  i := 1;
+  writeln(i shl 2); // не поддерживается
+end.

@@ -1,0 +1,6 @@
+program StringConstant;
+const
+  greeting = 'Привет'; // не поддерживается
+begin
+  writeln(greeting);
+end.

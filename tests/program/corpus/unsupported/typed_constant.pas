@@ -1,0 +1,6 @@
+program TypedConstant;
+const
+  n: integer = 5; // не поддерживается
+begin
+  writeln(n);
+end.

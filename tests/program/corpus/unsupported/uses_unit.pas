@@ -1,0 +1,5 @@
+program UsesUnit;
+uses crt; // не поддерживается
+begin
+  writeln('crt');
+end.

@@ -1,0 +1,343 @@
+// The steps and their marks beyond the lesson's program: else, while, repeat, nested loops,
+// break and continue, short-circuit conditions, reading, and the machine as a value.
+#include "program/Frame.h"
+#include "program/Machine.h"
+#include "program/Run.h"
+
+#include <QTest>
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void conditionColours();
+    void whileAndRepeatTests();
+    void innermostLoopIsBlue();
+    void breakShowsItsLoop();
+    void shortCircuitReadsNoElementPastTheEnd();
+    void forVariablePastTheEnd();
+    void indexOnlyReadsAndPrintsOutsideLoopsMarkNothing();
+    void readWaitsForALineAndEchoesIt();
+    void aMachineCopiedWhileWaitingReadsOn();
+    void aCopiedMachineGoesOnAlike();
+    void sqrAndAbsKeepTheirArgumentsWidth();
+};
+
+namespace
+{
+
+std::shared_ptr<const Program> Checked(const QString& text)
+{
+    const Compiled compiled = Compile(SourceText{text});
+    if (compiled.error)
+        qWarning() << compiled.error->at.line << compiled.error->text;
+    return compiled.program;
+}
+
+struct Moment {
+    Step step;
+    Frame frame;
+};
+
+// The whole run, each step with the frame after it.
+std::vector<Moment> Run(const QString& text, const QString& typed = {})
+{
+    const std::shared_ptr<const Program> program = Checked(text);
+    Machine machine(program);
+    TextInput input(typed);
+    DrawList random({0});
+    std::vector<Moment> moments;
+    Frame frame = Frame::AtRest(*program);
+    while (!machine.Finished()) {
+        const Step step = machine.Next(input, random);
+        frame = frame.After(step);
+        moments.push_back({step, frame});
+    }
+    return moments;
+}
+
+// The first moment at `line` after `skip` earlier ones there.
+const Moment& At(const std::vector<Moment>& moments, int line, int skip = 0)
+{
+    for (const Moment& moment : moments)
+        if (moment.step.line == line && skip-- == 0)
+            return moment;
+    qFatal("no step at line %d", line);
+}
+
+Ink InkOf(const Moment& moment, int line)
+{
+    return moment.frame.ink[std::size_t(line - 1)];
+}
+
+} // namespace
+
+void TestEngine::conditionColours()
+{
+    const auto moments = Run(QStringLiteral("var x: integer;\n"
+                                            "begin\n"
+                                            "  x := 1;\n"
+                                            "  if x > 5 then\n"
+                                            "    x := 2\n"
+                                            "  else\n"
+                                            "    x := 3;\n"
+                                            "  writeln(x);\n"
+                                            "end."));
+    const Moment& test = At(moments, 4);
+    QCOMPARE(test.step.kind, Step::Kind::Test);
+    QCOMPARE(test.step.verdict, std::optional(false));
+    QCOMPARE(test.step.comparison->left, QStringLiteral("1"));
+    // The condition takes the colour of the branch that runs: the else branch, maroon.
+    QCOMPARE(InkOf(test, 4), Ink::Maroon);
+    QCOMPARE(InkOf(test, 5), Ink::Green);
+    QCOMPARE(InkOf(test, 7), Ink::Maroon);
+    const Moment& branch = At(moments, 7);
+    QCOMPARE(InkOf(branch, 4), Ink::Maroon);
+    QCOMPARE(InkOf(branch, 7), Ink::Maroon);
+    // Once the if is done its colours go.
+    const Moment& after = At(moments, 8);
+    for (int line = 1; line <= 9; ++line)
+        QCOMPARE(InkOf(after, line), Ink::Black);
+}
+
+void TestEngine::whileAndRepeatTests()
+{
+    const auto moments = Run(QStringLiteral("var i: integer;\n"
+                                            "begin\n"
+                                            "  while i < 2 do\n"
+                                            "    inc(i);\n"
+                                            "  repeat\n"
+                                            "    dec(i)\n"
+                                            "  until i = 0;\n"
+                                            "end."));
+    // A while test colours its line in that step only, over the loop's blue.
+    QCOMPARE(InkOf(At(moments, 3), 3), Ink::Green);
+    QCOMPARE(InkOf(At(moments, 3), 4), Ink::Blue);
+    QCOMPARE(InkOf(At(moments, 4), 3), Ink::Blue);
+    QCOMPARE(InkOf(At(moments, 3, 2), 3), Ink::Maroon);
+    // repeat … until is blue from its first body step, until included.
+    const Moment& body = At(moments, 6);
+    for (int line : {5, 6, 7})
+        QCOMPARE(InkOf(body, line), Ink::Blue);
+    QCOMPARE(InkOf(At(moments, 7), 7), Ink::Maroon);   // i = 1: goes on
+    QCOMPARE(InkOf(At(moments, 7, 1), 7), Ink::Green); // i = 0: ends
+    QCOMPARE(moments.back().step.kind, Step::Kind::End);
+    QCOMPARE(moments.back().step.line, 8);
+}
+
+void TestEngine::innermostLoopIsBlue()
+{
+    const auto moments = Run(QStringLiteral("var i, j: integer;\n"
+                                            "begin\n"
+                                            "  for i := 1 to 2 do\n"
+                                            "  begin\n"
+                                            "    for j := 1 to 2 do\n"
+                                            "      write(i * j);\n"
+                                            "    writeln\n"
+                                            "  end;\n"
+                                            "end."));
+    const Moment& inner = At(moments, 6);
+    QCOMPARE(inner.step.loop.first, 5);
+    QCOMPARE(inner.step.loop.last, 6);
+    QCOMPARE(InkOf(inner, 3), Ink::Black);
+    QCOMPARE(At(moments, 7).step.loop.first, 3);
+    QCOMPARE(At(moments, 7).step.loop.last, 8);
+    QCOMPARE(moments.back().frame.screen, QStringLiteral("12\n24\n"));
+}
+
+void TestEngine::breakShowsItsLoop()
+{
+    const auto moments = Run(QStringLiteral("var i: integer;\n"
+                                            "begin\n"
+                                            "  for i := 1 to 5 do\n"
+                                            "    if i = 2 then break;\n"
+                                            "  writeln(i);\n"
+                                            "end."));
+    const Moment& brk = At(moments, 4, 2); // test, test, then the break
+    QCOMPARE(brk.step.kind, Step::Kind::Statement);
+    QCOMPARE(brk.step.loop.first, 3);
+    QCOMPARE(InkOf(brk, 4), Ink::Green);
+    const Moment& after = At(moments, 5);
+    QCOMPARE(after.step.loop.first, 0);
+    QCOMPARE(after.step.printed, QStringLiteral("2\n"));
+}
+
+void TestEngine::shortCircuitReadsNoElementPastTheEnd()
+{
+    const auto moments = Run(QStringLiteral("var m: array[1..3] of integer; i: integer;\n"
+                                            "begin\n"
+                                            "  i := 1;\n"
+                                            "  while (i <= 3) and (m[i] <> 7) do\n"
+                                            "    i := i + 1;\n"
+                                            "  writeln(i);\n"
+                                            "end."));
+    QCOMPARE(moments.back().step.kind, Step::Kind::End);
+    QCOMPARE(moments.back().frame.screen, QStringLiteral("4\n"));
+    // The last test read i alone.
+    const Moment& last = At(moments, 4, 3);
+    QCOMPARE(last.step.verdict, std::optional(false));
+    QCOMPARE(last.step.read.size(), std::size_t(1));
+}
+
+void TestEngine::forVariablePastTheEnd()
+{
+    const auto moments = Run(QStringLiteral("var i, j: integer;\n"
+                                            "begin\n"
+                                            "  for i := 1 to 3 do ;\n"
+                                            "  for j := 3 downto 1 do ;\n"
+                                            "end."));
+    const Frame& end = moments.back().frame;
+    QCOMPARE(end.cells[0][0].text, QStringLiteral("4"));
+    QCOMPARE(end.cells[1][0].text, QStringLiteral("0"));
+    // Entry and each increment write the variable.
+    const Moment& start = At(moments, 3);
+    QCOMPARE(start.step.kind, Step::Kind::ForStart);
+    QCOMPARE(start.frame.cells[0][0].mark, Mark::Written);
+    QCOMPARE(At(moments, 3, 3).step.verdict, std::optional(false));
+}
+
+void TestEngine::indexOnlyReadsAndPrintsOutsideLoopsMarkNothing()
+{
+    const auto moments = Run(QStringLiteral("var m: array[1..3] of integer; k, i: integer;\n"
+                                            "begin\n"
+                                            "  k := 2;\n"
+                                            "  m[k] := m[m[1] + 1] + k;\n"
+                                            "  writeln(m[k]);\n"
+                                            "  for i := 1 to 1 do writeln(m[k]);\n"
+                                            "end."));
+    const Frame& assign = At(moments, 4).frame;
+    QCOMPARE(assign.cells[0][1].mark, Mark::Written); // m[2]
+    QCOMPARE(assign.cells[0][1].text, QStringLiteral("2"));
+    QCOMPARE(assign.cells[0][0].mark,
+             Mark::Read); // m[m[1] + 1] is m[1]; m[1] in the index is not marked
+    QCOMPARE(assign.cells[1][0].mark, Mark::Read);           // k, read as a value
+    QCOMPARE(assign.cells[0][0].text, QStringLiteral("?!")); // read before any write
+    const Frame& printed = At(moments, 5).frame;
+    for (const auto& variable : printed.cells)
+        for (const Cell& cell : variable)
+            QCOMPARE(cell.mark, Mark::Rest);
+    QCOMPARE(At(moments, 6, 1).frame.cells[0][1].mark, Mark::Read);
+}
+
+namespace
+{
+
+// Lines typed one by one, as in a window.
+class TypedInput final : public InputSource
+{
+public:
+    QStringList lines;
+    State Next(QString& line) override
+    {
+        if (lines.isEmpty())
+            return State::Waiting;
+        line = lines.takeFirst();
+        return State::Line;
+    }
+};
+
+} // namespace
+
+void TestEngine::readWaitsForALineAndEchoesIt()
+{
+    const auto program = Checked(QStringLiteral("var a, b: integer;\n"
+                                                "begin\n"
+                                                "  write('a, b? ');\n"
+                                                "  readln(a, b);\n"
+                                                "  writeln(a + b);\n"
+                                                "end."));
+    Machine machine(program);
+    TypedInput input;
+    DrawList random({0});
+    Frame frame = Frame::AtRest(*program);
+    frame = frame.After(machine.Next(input, random));
+    input.lines << QStringLiteral("3");
+    Step step = machine.Next(input, random);
+    QCOMPARE(step.kind, Step::Kind::Input);
+    QCOMPARE(step.echoed, QStringLiteral("3\n"));
+    frame = frame.After(step);
+    QCOMPARE(frame.steps, 1);
+    QCOMPARE(frame.line, 4);
+    QCOMPARE(machine.Next(input, random).kind, Step::Kind::Input);
+    input.lines << QStringLiteral("4 99");
+    step = machine.Next(input, random);
+    QCOMPARE(step.kind, Step::Kind::Statement);
+    QCOMPARE(step.written.size(), std::size_t(2));
+    frame = frame.After(step).After(machine.Next(input, random));
+    QCOMPARE(frame.screen, QStringLiteral("a, b? 3\n4 99\n7\n"));
+}
+
+// A history keeps a machine per step: one copied while its read waits reads on, from where
+// it stood, once the line is there.
+void TestEngine::aMachineCopiedWhileWaitingReadsOn()
+{
+    const auto program = Checked(QStringLiteral("var n, s: integer;\n"
+                                                "begin\n"
+                                                "  write('n = ');\n"
+                                                "  readln(n);\n"
+                                                "  s := n * 2;\n"
+                                                "  writeln('2n = ', s);\n"
+                                                "end."));
+    Machine machine(program);
+    TypedInput input;
+    DrawList random({0});
+    machine.Next(input, random);
+    QCOMPARE(machine.Next(input, random).kind, Step::Kind::Input);
+    Machine copy = machine;
+    QCOMPARE(copy.Next(input, random).kind, Step::Kind::Input);
+    input.lines << QStringLiteral("5");
+    QCOMPARE(copy.Next(input, random).written.front().value, QStringLiteral("5"));
+    QString printed;
+    while (!copy.Finished())
+        printed += copy.Next(input, random).printed;
+    QCOMPARE(printed, QStringLiteral("2n = 10\n"));
+}
+
+void TestEngine::aCopiedMachineGoesOnAlike()
+{
+    const auto program = Checked(QStringLiteral("var m: array[1..4] of integer; i: integer;\n"
+                                                "begin\n"
+                                                "  for i := 1 to 4 do m[i] := random(10);\n"
+                                                "  for i := 1 to 4 do write(m[i]:3);\n"
+                                                "end."));
+    Machine machine(program);
+    TextInput input;
+    DrawList random({3, 1, 4, 1, 5});
+    for (int k = 0; k < 5; ++k)
+        machine.Next(input, random);
+    Machine copy = machine;
+    DrawList same({4, 1, 5});
+    DrawList other({4, 1, 5});
+    QString printed, copyPrinted;
+    while (!machine.Finished())
+        printed += machine.Next(input, same).printed;
+    while (!copy.Finished())
+        copyPrinted += copy.Next(input, other).printed;
+    QCOMPARE(printed, QStringLiteral("  3  1  4  1"));
+    QCOMPARE(copyPrinted, printed);
+    QCOMPARE(copy.Steps(), machine.Steps());
+}
+
+// As Free Pascal 3.2.2 printed it: sqr and abs of a variable wrap round in 32 bits, of an
+// expression in 64, both unchecked.
+void TestEngine::sqrAndAbsKeepTheirArgumentsWidth()
+{
+    const auto moments =
+        Run(QStringLiteral("var x, y: integer;\n"
+                           "begin\n"
+                           "  x := 50000;\n"
+                           "  writeln(sqr(x), ' ', sqr(x + 0), ' ', sqr(abs(x)));\n"
+                           "  x := -2147483647 - 1;\n"
+                           "  writeln(abs(x), ' ', abs(x + 0));\n"
+                           "  x := abs(x);\n"
+                           "  y := 2000000000;\n"
+                           "  writeln(x, ' ', sqr(y + y));\n"
+                           "end."));
+    QCOMPARE(moments.back().step.kind, Step::Kind::End);
+    QCOMPARE(moments.back().frame.screen,
+             QStringLiteral("-1794967296 2500000000 -1794967296\n-2147483648 2147483648\n"
+                            "-2147483648 -2446744073709551616\n"));
+}
+
+QTEST_APPLESS_MAIN(TestEngine)
+#include "tst_engine.moc"
