@@ -7,9 +7,20 @@
 #include "teaching/RunWindow.h"
 
 #include <QLabel>
+#include <chrono>
 
 namespace
 {
+
+using namespace std::chrono_literals;
+
+// How long Orca takes to say a sentence with its default voice (espeak-ng at 170 words a
+// minute), measured on these: 1.3 s for the role's name, "notification", then 0.08 to
+// 0.13 s a character. A faster voice only leaves a pause.
+std::chrono::milliseconds SayingTime(const QString& sentence)
+{
+    return 1500ms + 120ms * sentence.size();
+}
 
 const QString ended = QStringLiteral("Программа закончена");
 
@@ -102,7 +113,9 @@ Speech::Speech(Front& front, const RunHistory& history, const Exercise& exercise
 {
     settle_.setSingleShot(true);
     settle_.setInterval(250);
+    saying_.setSingleShot(true);
     Bind(&settle_, &QTimer::timeout, this, [this] { SettleTimer(); });
+    Bind(&saying_, &QTimer::timeout, this, [this] { SayingTimer(); });
     Bind(&front, &Front::StepDone, this, [this] { Wait(StepSaid(front_.Window())); });
     // By its last step, by Stop, or by a run-time error, which the step shown tells.
     Bind(&front, &Front::RunEnded, this, [this] {
@@ -143,7 +156,23 @@ void Speech::Wait(const QStringList& sentence)
 void Speech::SettleTimer()
 {
     settle_.stop();
-    if (announcer_ && !waiting_.isEmpty())
-        announcer_->Announce(Sentence(waiting_));
+    if (!saying_.isActive())
+        Say();
+}
+
+void Speech::SayingTimer()
+{
+    saying_.stop();
+    if (!settle_.isActive())
+        Say();
+}
+
+void Speech::Say()
+{
+    if (!announcer_ || waiting_.isEmpty())
+        return;
+    const QString sentence = Sentence(waiting_);
     waiting_.clear();
+    announcer_->Announce(sentence);
+    saying_.start(SayingTime(sentence));
 }

@@ -182,13 +182,19 @@ start_screen_reader() {
             org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
         sleep 0.1
     done
-    SPEECHD_ADDRESS=unix_socket:$work/speechd.sock LANG=C.UTF-8 \
-        orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
-    orca_pid=$!
-    helper_pids+=("$orca_pid")
-    for _ in $(seq 300); do
-        grep -qx "Screen reader on." "$work/said.log" 2>/dev/null && return 0
-        sleep 0.1
+    # Orca runs once for a user: while another test's is still there, it waits its turn.
+    for _ in $(seq 30); do
+        SPEECHD_ADDRESS=unix_socket:$work/speechd.sock LANG=C.UTF-8 \
+            orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+        orca_pid=$!
+        helper_pids+=("$orca_pid")
+        for _ in $(seq 300); do
+            grep -qx "Screen reader on." "$work/said.log" 2>/dev/null && return 0
+            kill -0 "$orca_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        grep -q "Another screen reader process is already running" "$work/orca.out" || break
+        sleep 2
     done
     fail "Orca did not start: $(tail -n 20 "$work/orca.out")"
 }

@@ -17,18 +17,24 @@
 namespace
 {
 
-// What a screen reader reads of the notification in `window` once the sentence waiting has
-// been said: the sentence said last. (Orca speaks it as the notification is shown; the
-// offscreen platform passes on no accessibility event, tests/teaching/e2e/speech.sh has Orca
-// listen.)
-QString HeardIn(QWidget& window, Speech& speech)
+// What a screen reader reads of the notification in `window`: the sentence said last. (Orca
+// speaks it as the notification is shown; the offscreen platform passes on no accessibility
+// event, tests/teaching/e2e/speech.sh has Orca listen.)
+QString Showing(QWidget& window)
 {
-    speech.SettleTimer();
     for (QObject* child : window.children())
         if (QAccessibleInterface* element = QAccessible::queryAccessibleInterface(child);
             element && element->role() == QAccessible::Notification)
             return element->text(QAccessible::Name);
     return QStringLiteral("(no notification)");
+}
+
+// What it reads once the steps have paused and the sentence before has had its time.
+QString HeardIn(QWidget& window, Speech& speech)
+{
+    speech.SayingTimer();
+    speech.SettleTimer();
+    return Showing(window);
 }
 
 // The lesson's program, under another name: the engine runs it in the window for programs.
@@ -86,6 +92,7 @@ private slots:
     void predictionSaysItsVerdict();
     void everyStepOfAnAutomaticRun();
     void quickStepsSayTheLast();
+    void aSentenceWaitsForTheOneBefore();
     void lessonProgramSpeaksAsTheLesson_data();
     void lessonProgramSpeaksAsTheLesson();
     void otherPrograms_data();
@@ -227,16 +234,24 @@ void TestSpeech::everyStepOfAnAutomaticRun()
 // reader speaks each sentence it is handed to its end.
 void TestSpeech::quickStepsSayTheLast()
 {
-    QAccessibleInterface* notification = nullptr;
-    for (QObject* child : form_->children())
-        if (QAccessibleInterface* element = QAccessible::queryAccessibleInterface(child);
-            element && element->role() == QAccessible::Notification)
-            notification = element;
-    QVERIFY(notification);
     Steps(3);
-    QCOMPARE(notification->text(QAccessible::Name), QString());
-    QTRY_COMPARE(notification->text(QAccessible::Name),
-                 QStringLiteral("Строка 8: m[x] := random(4)+2. m[1] = 3."));
+    QCOMPARE(Showing(*form_), QString());
+    QTRY_COMPARE(Showing(*form_), QStringLiteral("Строка 8: m[x] := random(4)+2. m[1] = 3."));
+}
+
+// While a sentence is being said, the next steps' sentences wait, the newest in place of the
+// others, until it has had its time.
+void TestSpeech::aSentenceWaitsForTheOneBefore()
+{
+    Steps(1);
+    QCOMPARE(Heard(), QStringLiteral("Строка 6: randomize."));
+    for (int step = 2; step <= 3; ++step) {
+        form_->bbNextClick(nullptr);
+        teaching_->speech.SettleTimer();
+        QCOMPARE(Showing(*form_), QStringLiteral("Строка 6: randomize."));
+    }
+    teaching_->speech.SayingTimer();
+    QCOMPARE(Showing(*form_), QStringLiteral("Строка 8: m[x] := random(4)+2. m[1] = 3."));
 }
 
 void TestSpeech::lessonProgramSpeaksAsTheLesson_data()

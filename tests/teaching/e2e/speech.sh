@@ -2,7 +2,8 @@
 # What a blind pupil hears of the real program: Orca, listening on the test's accessibility
 # bus, speaks each step's sentence whatever has the focus: line 6 after F5, line 7 after F8;
 # ten quick F8 leave one sentence, the last step's, and nothing queued; Stop is said, and an
-# automatic run says its steps as they happen. Orca's own log holds the same sentences.
+# automatic run says the step it is at whenever the sentence before has been said. Orca's
+# own log holds the same sentences.
 source "$(dirname "$0")/../../e2e/lib.sh"
 start_display
 start_window_manager
@@ -36,13 +37,32 @@ sleep 2
 xdotool key F6
 expect_spoken 4 "Программа закончена."
 
-# An automatic run: a step a second, each said as it happens.
+# An automatic run, a step a second: its first step at once, then, each time the sentence
+# before has been said, the step the run has come to, in the run's order.
+run=("Строка 6: randomize." "Строка 7: for x := 1 to 5 do. x = 1."
+     "Строка 8: m[x] := random(4)+2. m[1] = 3." "Строка 7: for x := 1 to 5 do. x = 2."
+     "Строка 8: m[x] := random(4)+2. m[2] = 5." "Строка 7: for x := 1 to 5 do. x = 3."
+     "Строка 8: m[x] := random(4)+2. m[3] = 2." "Строка 7: for x := 1 to 5 do. x = 4."
+     "Строка 8: m[x] := random(4)+2. m[4] = 5." "Строка 7: for x := 1 to 5 do. x = 5."
+     "Строка 8: m[x] := random(4)+2. m[5] = 4."
+     "Строка 7: for x := 1 to 5 do. x = 6. Цикл закончен."
+     "Строка 9: for x := 1 to 5 do. x = 1." "Строка 10: write(m[x]:5). На экран: 3."
+     "Строка 9: for x := 1 to 5 do. x = 2." "Строка 10: write(m[x]:5). На экран: 5."
+     "Строка 9: for x := 1 to 5 do. x = 3.")
+sleep 4
 xdotool key F7
-expect_spoken 5 "Строка 6: randomize."
-expect_spoken 6 "Строка 7: for x := 1 to 5 do. x = 1."
-expect_spoken 7 "Строка 8: m[x] := random(4)+2. m[1] = 3."
+expect_spoken 5 "${run[0]}"
+sleep 13
 xdotool key F6
-expect_spoken 8 "Программа закончена."
+said=$(spoken | wc -l)
+((said >= 7)) || fail "13 seconds of an automatic run said: $(spoken | tail -n +5)"
+expect_spoken $((said + 1)) "Программа закончена."
+last=0
+while IFS= read -r sentence; do
+    for k in "${!run[@]}"; do [[ ${run[k]} == "$sentence" ]] && break; done
+    ((k > last)) || fail "the automatic run said, out of its order: $(spoken | tail -n +5)"
+    last=$k
+done < <(spoken | sed -n "6,${said}p")
 
 stop_screen_reader
 logged=$(sed -n "s/.*SPEECH OUTPUT: 'notification \(.*\)'{.*/\1/p" "$work/orca.log")
