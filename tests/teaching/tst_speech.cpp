@@ -308,14 +308,14 @@ void TestSpeech::otherPrograms_data()
     QTest::newRow("a value written")
         << doubling << QString() << 7 << QStringLiteral("Строка 7: writeln(i). На экран: 4.");
     const QString reading = QStringLiteral("program r;\n"
-                                           "var n, s: integer;\n"
+                                           "var a, b: integer;\n"
                                            "begin\n"
-                                           "  write('n = ');\n"
-                                           "  readln(n);\n"
-                                           "  s := n * 2;\n"
+                                           "  readln(a, b);\n"
+                                           "  writeln(a + b)\n"
                                            "end.\n");
-    QTest::newRow("a read") << reading << QStringLiteral("7") << 2
-                            << QStringLiteral("Строка 5: readln(n). n = 7.");
+    QTest::newRow("a read of two values")
+        << reading << QStringLiteral("3 4") << 1
+        << QStringLiteral("Строка 4: readln(a, b). a = 3, b = 4.");
     const QString choosing = QStringLiteral("program e;\n"
                                             "var x: integer;\n"
                                             "begin\n"

@@ -198,12 +198,12 @@ def live_region(browser):
 
 def check_speech(browser):
     """After each step the program hands the page's live region its sentence, as a screen
-    reader on the desktop hears it."""
+    reader on the desktop hears it, once the sentence before has had the time to be said."""
     run = [("F5", "Строка 6: randomize."), ("F8", "Строка 7: for x := 1 to 5 do. x = 1."),
            ("F8", "Строка 8: m[x] := random(4)+2. m[1] = 3."), ("F6", "Программа закончена.")]
     for key, sentence in run:
         browser.key(key)
-        for _ in range(50):
+        for _ in range(150):
             heard = live_region(browser)
             if heard == sentence:
                 break
