@@ -15,6 +15,15 @@ struct Diagnostic {
     QString text;
 };
 
+// "Строка 5, столбец 3: text", as a window says it.
+inline QString Placed(const Diagnostic& diagnostic)
+{
+    return QStringLiteral("Строка %1, столбец %2: %3")
+        .arg(diagnostic.at.line)
+        .arg(diagnostic.at.column)
+        .arg(diagnostic.text);
+}
+
 // "FILE:LINE:COL: text", as the command line writes it.
 inline QString Located(const QString& file, const Diagnostic& diagnostic)
 {

@@ -8,6 +8,15 @@ QString Variable::CellName(int element) const
     return array ? QStringLiteral("%1[%2]").arg(name).arg(low + element) : name;
 }
 
+QStringList Program::CellNames() const
+{
+    QStringList names;
+    for (const Variable& variable : variables)
+        for (int element = 0; element < variable.Elements(); ++element)
+            names << variable.CellName(element);
+    return names;
+}
+
 Compiled Compile(const SourceText& source)
 {
     const Lexed lexed = Lex(source.text);

@@ -27,6 +27,10 @@ struct Program {
     int cells = 0;
     ProgramSyntax syntax;
     std::vector<Diagnostic> warnings;
+
+    // Every cell's name, "x" or "m[3]", in the order the variables are declared: the trace
+    // table's columns.
+    QStringList CellNames() const;
 };
 
 struct Compiled {

@@ -69,11 +69,8 @@ private:
 QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QString>>& rows)
 {
     const QString endOfRow = QStringLiteral("\r\n");
-    QStringList header = {QStringLiteral("Шаг"), QStringLiteral("Строка")};
-    for (const Variable& variable : program.variables)
-        for (int element = 0; element < variable.Elements(); ++element)
-            header << variable.CellName(element);
-    header << QStringLiteral("Вывод");
+    const QStringList header = QStringList{QStringLiteral("Шаг"), QStringLiteral("Строка")} +
+                               program.CellNames() + QStringList{QStringLiteral("Вывод")};
     QString table = header.join(u'\t') + endOfRow;
     for (const auto& [frame, printed] : rows) {
         QStringList row = {QString::number(frame.steps), QString::number(frame.line)};

@@ -1,5 +1,7 @@
 #include "teaching/CommandLine.h"
 #include "Version.h"
+#include "teaching/programs/Course.h"
+#include "teaching/programs/ProgramLink.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -8,7 +10,7 @@ namespace
 {
 
 const QString help = QStringLiteral(
-    "Использование: lesson [--values A,B,C,D,E] [--scale F] [ФАЙЛ.pas]\n"
+    "Использование: lesson [--values A,B,C,D,E] [--scale F] [ФАЙЛ.pas | --lesson ИМЯ]\n"
     "       lesson --run ФАЙЛ.pas [--draws A,B,...]\n"
     "       lesson --trace ФАЙЛ.pas [--draws A,B,...]\n"
     "Пошаговое выполнение программы: ввод и вывод массива, поиск максимального значения и "
@@ -19,6 +21,7 @@ const QString help = QStringLiteral(
     "  --scale F           окно крупнее в F раз (от 1 до 4), например --scale 2 для\n"
     "                      проектора\n"
     "  ФАЙЛ.pas            показать в окне эту программу вместо урока\n"
+    "  --lesson ИМЯ        показать готовый урок курса, например --lesson lab9\n"
     "  --run ФАЙЛ.pas      выполнить программу без окна: её вывод идёт на стандартный\n"
     "                      вывод, read и readln читают стандартный ввод\n"
     "  --trace ФАЙЛ.pas    выполнить программу без окна и напечатать её трассировочную\n"
@@ -74,10 +77,15 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     const QCommandLineOption traceOption(QStringLiteral("trace"), QString(),
                                          QStringLiteral("FILE"));
     const QCommandLineOption drawsOption(QStringLiteral("draws"), QString(), QStringLiteral("A,B"));
+    const QCommandLineOption lessonOption(QStringLiteral("lesson"), QString(),
+                                          QStringLiteral("NAME"));
+    const QCommandLineOption programOption(QStringLiteral("program"), QString(),
+                                           QStringLiteral("CODE"));
     const QCommandLineOption versionOption(QStringLiteral("version"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    for (const QCommandLineOption& option : {valuesOption, scaleOption, runOption, traceOption,
-                                             drawsOption, versionOption, helpOption})
+    for (const QCommandLineOption& option :
+         {valuesOption, scaleOption, runOption, traceOption, drawsOption, lessonOption,
+          programOption, versionOption, helpOption})
         parser.addOption(option);
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
@@ -115,6 +123,37 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     if (parser.isSet(versionOption))
         return Printed(QStringLiteral("lesson %1\n").arg(lessonVersion));
     CommandLine command;
+    if (int(!files.isEmpty()) + int(parser.isSet(lessonOption)) + int(parser.isSet(programOption)) >
+        1)
+        return Mistake(QStringLiteral("показать можно одну программу: файл, --lesson или "
+                                      "--program"));
+    if (parser.isSet(lessonOption)) {
+        const QString name = parser.value(lessonOption);
+        const auto found =
+            std::find_if(Course().begin(), Course().end(),
+                         [&](const CourseLesson& lesson) { return lesson.name == name; });
+        if (found == Course().end()) {
+            QStringList names;
+            for (const CourseLesson& lesson : Course())
+                names << lesson.name;
+            return Mistake(QStringLiteral("--lesson: нет урока «%1»; уроки курса: %2")
+                               .arg(name, names.join(QStringLiteral(", "))));
+        }
+        command.program = Compile(SourceText{LessonText(*found)}).program;
+        command.programName = found->title;
+    }
+    if (parser.isSet(programOption)) {
+        const std::optional<QString> text = ProgramOfCode(parser.value(programOption));
+        if (!text)
+            return Mistake(QStringLiteral("ссылка на программу повреждена: её текст не "
+                                          "прочесть; попросите ссылку ещё раз"));
+        const Compiled compiled = Compile(SourceText{*text});
+        if (compiled.error)
+            return Mistake(QStringLiteral("программа из ссылки не компилируется. %1")
+                               .arg(Placed(*compiled.error)));
+        command.program = compiled.program;
+        command.programName = QStringLiteral("Программа по ссылке");
+    }
     if (!files.isEmpty()) {
         const auto loaded = LoadProgram(files.front());
         if (const QString* mistake = std::get_if<QString>(&loaded)) {

@@ -16,8 +16,8 @@ struct CommandLine {
     std::optional<double> scale;
     // A program to run without a window (--run, --trace) instead of the lesson.
     std::optional<RunRequest> run;
-    // A program to show in the window instead of the lesson (lesson FILE.pas), and its
-    // file's name.
+    // A program to show in the window instead of the lesson (lesson FILE.pas, --lesson NAME
+    // of the course, --program CODE of a link), and the window's title for it.
     std::shared_ptr<const Program> program;
     QString programName;
 

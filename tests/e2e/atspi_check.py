@@ -22,7 +22,11 @@ def find_application():
 
 
 def find(root, name):
-    found = pyatspi.findDescendant(root, lambda node: node is not None and node.name == name)
+    # What a screen reader meets: a window put away (the lesson's, while another program's
+    # is shown) keeps its objects, hidden.
+    found = pyatspi.findDescendant(
+        root, lambda node: node is not None and node.name == name and
+        node.getState().contains(pyatspi.STATE_SHOWING))
     if found is None:
         sys.exit("FAIL: no accessible object named %r" % name)
     return found

@@ -2,6 +2,7 @@
 // projector to a larger window, lesson --scale 2.
 #include "TestMain.h"
 #include "teaching/CommandLine.h"
+#include "teaching/programs/ProgramLink.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,6 +17,8 @@ private slots:
     void goodArguments();
     void badArguments_data();
     void badArguments();
+    void programsToShow_data();
+    void programsToShow();
     void programEndsOnAMistakeWithoutAWindow();
     void helpListsTheOptions();
     void versionIsPrinted();
@@ -116,6 +119,52 @@ void TestCommandLine::badArguments_data()
     QTest::newRow("two program files") << QStringList{"a.pas", "b.pas"}
                                        << "lesson: лишний аргумент «b.pas»; lesson --help "
                                           "перечисляет параметры\n";
+    QTest::newRow("a lesson the course has not")
+        << QStringList{"--lesson", "lab0"}
+        << "lesson: --lesson: нет урока «lab0»; уроки курса: lab1, lab2, lab3, lab4, lab5, "
+           "lab6, lab7, lab8, lab9, lab10\n";
+    QTest::newRow("a lesson and a program of a link")
+        << QStringList{"--lesson", "lab2", "--program", ProgramCode("begin end.\n")}
+        << "lesson: показать можно одну программу: файл, --lesson или --program\n";
+    QTest::newRow("a damaged link")
+        << QStringList{"--program", ProgramCode(QStringLiteral("begin end.\n")).chopped(3)}
+        << "lesson: ссылка на программу повреждена: её текст не прочесть; попросите ссылку ещё "
+           "раз\n";
+    QTest::newRow("a link of no program")
+        << QStringList{"--program", "%%%"}
+        << "lesson: ссылка на программу повреждена: её текст не прочесть; попросите ссылку ещё "
+           "раз\n";
+    QTest::newRow("a link whose program does not compile")
+        << QStringList{"--program", ProgramCode(QStringLiteral("begin\n  x := 1\nend.\n"))}
+        << "lesson: программа из ссылки не компилируется. Строка 2, столбец 3: неизвестное "
+           "имя «x»\n";
+}
+
+// A lesson of the course, or a program a link carries, shown in place of the lesson's own.
+void TestCommandLine::programsToShow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("--lesson lab9")
+        << QStringList{"--lesson", "lab9"} << QStringLiteral("program lab9;")
+        << QStringLiteral("Сортировка пузырьком");
+    const QString text = QStringLiteral("program link;\nbegin\n  writeln('Привет')\nend.\n");
+    QTest::newRow("--program CODE, Cyrillic in it")
+        << QStringList{"--program", ProgramCode(text)} << QStringLiteral("program link;")
+        << QStringLiteral("Программа по ссылке");
+}
+
+void TestCommandLine::programsToShow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, title);
+    const CommandLine command = ReadCommandLine(QStringList{"lesson"} + arguments);
+    QCOMPARE(command.exitCode, std::nullopt);
+    QVERIFY(command.program);
+    QCOMPARE(command.program->lines.first(), firstLine);
+    QCOMPARE(command.programName, title);
 }
 
 void TestCommandLine::badArguments()

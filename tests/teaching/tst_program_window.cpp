@@ -2,12 +2,15 @@
 // lesson window does at every step; other shapes grow the layout without clipping or
 // overlapping; a read waits at the screen for a typed line, also after F4; a run-time
 // error stops the run where it happened.
+#include "ProgramModel.h"
 #include "RecordingClipboard.h"
 #include "SequenceRandom.h"
 #include "TeachingFixture.h"
 #include "TestMain.h"
 #include "Unit1.h"
 #include "program/Program.h"
+#include "teaching/TraceWindow.h"
+#include "teaching/programs/Course.h"
 #include "teaching/programs/ProgramWindow.h"
 #include "teaching/programs/Programs.h"
 
@@ -68,6 +71,9 @@ private slots:
     void layoutHoldsTheShape_data();
     void layoutHoldsTheShape();
     void copiesTheListing();
+    void courseLessonRuns_data();
+    void courseLessonRuns();
+    void additionsFollowTheProgram();
     void readWaitsForALine();
     void stepBackPastARead();
     void runtimeErrorStopsWhereItHappens();
@@ -226,6 +232,78 @@ void TestProgramWindow::layoutHoldsTheShape()
         for (const QFrame* other : panels)
             QVERIFY(panel == other || !panel->geometry().intersects(other->geometry()));
     QCOMPARE(int(window.lines.size()), int(text.count(u'\n')));
+}
+
+void TestProgramWindow::courseLessonRuns_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const CourseLesson& lesson : Course())
+        QTest::newRow(qPrintable(lesson.name)) << lesson.name;
+}
+
+// Each ready lesson, run in its window by Start and Next to its end, shows at every step
+// what the engine makes of it.
+void TestProgramWindow::courseLessonRuns()
+{
+    QFETCH(QString, name);
+    const CourseLesson& lesson =
+        *std::find_if(Course().begin(), Course().end(),
+                      [&](const CourseLesson& each) { return each.name == name; });
+    const QList<int> values{3, 5, 2, 5, 4, 4, 2, 3, 5, 2};
+    SequenceRandom random(values);
+    RecordingClipboard clipboard;
+    const std::shared_ptr<const Program> program = ProgramOf(LessonText(lesson));
+    QVERIFY(program);
+    ProgramWindow window(program, lesson.title, random, clipboard, laptop);
+    ProgramModel model(program, values);
+    window.StartClick();
+    model.Click(Button::Start);
+    for (int step = 1; model.look().buttons[1]; ++step) {
+        QVERIFY2(Observe(window) == model.look(),
+                 qPrintable(QStringLiteral("step %1: %2")
+                                .arg(step)
+                                .arg(Differences(model.look(), Observe(window)))));
+        window.NextClick();
+        model.Click(Button::Next);
+    }
+    QVERIFY2(Observe(window) == model.look(),
+             qPrintable(Differences(model.look(), Observe(window))));
+    QCOMPARE(window.Memo1->toPlainText().split(u'\n').last(),
+             QStringLiteral("Программа закончена..."));
+}
+
+// The trace table's columns are the program's cells, and the prediction mode takes its
+// line numbers, up to its last.
+void TestProgramWindow::additionsFollowTheProgram()
+{
+    ProgramWindow& window = Show(ProgramOfShape(30, {8}, 2));
+    teaching_->trace.aTraceExecute(nullptr);
+    const TraceModel& table = teaching_->trace.Window()->model;
+    QStringList columns;
+    for (int column = 0; column < table.columnCount(); ++column)
+        columns << table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    QCOMPARE(columns, (QStringList{"Шаг", "Строка", "a[1]", "a[2]", "a[3]", "a[4]", "a[5]", "a[6]",
+                                   "a[7]", "a[8]", "i", "count1", "Вывод"}));
+    window.StartClick();
+    QCOMPARE(table.rowCount(), 1);
+    teaching_->exercise.aPredictExecute(nullptr);
+    // Line 6 is the fill's for: the click predicts the next step right.
+    for (int step = 1; step < 17; ++step)
+        window.NextClick();
+    QCOMPARE(window.Shown().line, 6);
+    QTest::keyClick(window.Memo1, Qt::Key_7);
+    QTest::keyClick(window.Memo1, Qt::Key_Return);
+    QCOMPARE(window.Shown().line, 7);
+    // A number up to the program's last line is one prediction, not two.
+    QTest::keyClick(window.Memo1, Qt::Key_3);
+    QTest::keyClick(window.Memo1, Qt::Key_0);
+    QTest::keyClick(window.Memo1, Qt::Key_Return);
+    QCOMPARE(window.Shown().line, 8);
+    QStringList bar;
+    for (const QLabel* label : window.Panel6->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(window.Panel6))
+            bar << label->text();
+    QCOMPARE(bar, QStringList{QStringLiteral("Прогноз: 1 из 2")});
 }
 
 void TestProgramWindow::copiesTheListing()

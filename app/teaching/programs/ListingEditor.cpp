@@ -88,11 +88,7 @@ void ListingEditor::Apply()
     at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
                     std::min(error->at.column - 1, line.length() - 1));
     editor_->setTextCursor(at);
-    bar_.Show(BarCorner::Place::Message, front_.Window().Credit().font(),
-              QStringLiteral("Строка %1, столбец %2: %3")
-                  .arg(error->at.line)
-                  .arg(error->at.column)
-                  .arg(error->text));
+    bar_.Show(BarCorner::Place::Message, front_.Window().Credit().font(), Placed(*error));
 }
 
 void ListingEditor::Close()

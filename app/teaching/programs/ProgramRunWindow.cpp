@@ -79,14 +79,9 @@ QList<QAction*> ProgramRunWindow::RunKeys()
     return {window_.aStart, window_.aNext, window_.AStop, window_.aAuto};
 }
 
-// In the order the program declares them.
 QStringList ProgramRunWindow::Variables() const
 {
-    QStringList names;
-    for (const Variable& variable : window_.program().variables)
-        for (int element = 0; element < variable.Elements(); ++element)
-            names << variable.CellName(element);
-    return names;
+    return window_.program().CellNames();
 }
 
 RunWindow::Moment ProgramRunWindow::Take() const
