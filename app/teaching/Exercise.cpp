@@ -24,7 +24,8 @@ constexpr TColor clLightRed = 0x00B0B0FF;
 class Exercise::Round : public QObject
 {
 public:
-    Round(RunWindow& window, Front& front, BarCorner& bar, const RunHistory& history);
+    Round(Exercise& exercise, RunWindow& window, Front& front, BarCorner& bar,
+          const RunHistory& history);
     ~Round() override;
 
     bool Flashing() const { return wrongFlash_.isActive(); }
@@ -37,6 +38,7 @@ private:
     // Every repaint of the listing covers the marks of the last guess.
     void ListingRepainted(int LineNo);
 
+    Exercise& exercise_;
     RunWindow& window_;
     BarCorner& bar_;
     const RunHistory& history_;
@@ -57,8 +59,9 @@ private:
     QString descriptionBeforeVerdict_;
 };
 
-Exercise::Round::Round(RunWindow& window, Front& front, BarCorner& bar, const RunHistory& history)
-    : window_(window), bar_(bar), history_(history),
+Exercise::Round::Round(Exercise& exercise, RunWindow& window, Front& front, BarCorner& bar,
+                       const RunHistory& history)
+    : exercise_(exercise), window_(window), bar_(bar), history_(history),
       presses_(*this,
                [this](QWidget& line) {
                    for (int k = 1; k <= window_.LineCount(); ++k)
@@ -115,6 +118,7 @@ void Exercise::Round::PredictLine(int LineNo)
     descriptionBeforeVerdict_ = line.accessibleDescription();
     line.setAccessibleDescription(right ? QStringLiteral("верно") : QStringLiteral("неверно"));
     ShowScore();
+    emit exercise_.Predicted(right);
 }
 
 void Exercise::Round::ListingRepainted(int LineNo)
@@ -211,7 +215,7 @@ void Exercise::aPredictExecute(QObject*)
 
 void Exercise::StartRound()
 {
-    round_ = std::make_unique<Round>(front_.Window(), front_, bar_, history_);
+    round_ = std::make_unique<Round>(*this, front_.Window(), front_, bar_, history_);
 }
 
 bool Exercise::Flashing() const

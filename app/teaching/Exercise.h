@@ -29,6 +29,11 @@ public:
     bool Flashing() const;
     void WrongFlashTimer();
 
+signals:
+    // A prediction has performed its step, which is shown: `right` when it lit the line
+    // predicted.
+    void Predicted(bool right);
+
 private:
     class Round;
 

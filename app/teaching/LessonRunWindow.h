@@ -2,6 +2,8 @@
 
 #include "teaching/RunWindow.h"
 
+#include <vector>
+
 class TForm1;
 
 // The lesson's own window as the teaching additions see it.
@@ -30,7 +32,10 @@ public:
     QStringList Variables() const override;
     Moment Take() const override;
     void Restore(const Moment& moment) override;
+    Account LastStep() const override;
 
 private:
+    std::vector<const QLabel*> Cells() const;
+
     TForm1& form_;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "program/SourceText.h"
+#include "program/Step.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <any>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QFont;
@@ -73,6 +76,22 @@ public:
     virtual Moment Take() const = 0;
     // Brings the window back to `moment`; whether the run steps or runs by itself stays.
     virtual void Restore(const Moment& moment) = 0;
+
+    // What the step shown did, as a screen reader's sentence tells it, in the same words for
+    // every program.
+    struct Account {
+        struct Written {
+            QString cell, value; // "m[1]", "4"
+        };
+        int line = 0; // the line executed
+        std::vector<Written> written;
+        std::optional<Comparison> comparison; // a test of one comparison, with its values
+        std::optional<bool> verdict;          // a test's condition
+        std::optional<bool> loopRuns;         // a for loop's: its body runs once more
+        QString printed;                      // what went to the screen
+        QString error;                        // why the run stopped there
+    };
+    virtual Account LastStep() const = 0;
 
 signals:
     // A new run leaves the idle state, before its first step.

@@ -4,6 +4,6 @@ Teaching::Teaching(TForm1& form, ChosenValues& chosen, RunDraws& draws, TextClip
     : lesson(form), front(lesson), programs(lesson, front, draws, clipboard), bar(front),
       values(front, bar, chosen), history(front, draws), exercise(front, bar, history),
       trace(front, history, clipboard), editor(front, bar, programs),
-      sources(front, bar, programs, editor), help(front)
+      sources(front, bar, programs, editor), help(front), speech(front, history, exercise)
 {
 }

@@ -9,6 +9,7 @@
 #include "teaching/RunDraws.h"
 #include "teaching/KeyHelp.h"
 #include "teaching/RunHistory.h"
+#include "teaching/Speech.h"
 #include "teaching/TraceTable.h"
 #include "teaching/ValuesChoice.h"
 #include "teaching/programs/ListingEditor.h"
@@ -39,4 +40,5 @@ public:
     ListingEditor editor;
     ProgramSources sources;
     KeyHelp help;
+    Speech speech;
 };

@@ -212,6 +212,67 @@ start_accessibility_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# A screen reader listening, as a blind pupil's desktop has one: Orca, with a speech server
+# of its own that writes down each utterance Orca hands it, on a line of said.log, and makes
+# no sound: speech-dispatcher with a generic module. Orca's own debug log (orca.log) is
+# written in blocks, and whole only once Orca has ended. Call it after
+# start_accessibility_bus and before start_lesson.
+start_screen_reader() {
+    local config=$work/speechd
+    mkdir -p "$config/modules" "$work/orca"
+    printf '%s\n' "LogDir \"$work\"" 'AddModule "said" "sd_generic" "said.conf"' \
+        'DefaultModule said' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
+        >"$config/speechd.conf"
+    # An utterance in one piece: the module cuts only at a character no sentence holds.
+    printf '%s\n' "GenericExecuteSynth \"printf '%s\\\\n' \\'\$DATA\\' >>$work/said.log\"" \
+        'GenericDelimiters "~"' 'GenericMaxChunkLength 100000' \
+        'AddVoice "en" "MALE1" "en"' 'AddVoice "ru" "MALE1" "ru"' \
+        'GenericLanguage "en" "en" "utf-8"' 'GenericLanguage "ru" "ru" "utf-8"' \
+        >"$config/modules/said.conf"
+    LANG=C.UTF-8 speech-dispatcher --run-single --config-dir "$config" \
+        --socket-path "$work/speechd.sock" --timeout 0 >"$work/speechd.out" 2>&1 &
+    helper_pids+=("$!")
+    for _ in $(seq 100); do
+        [[ -S $work/speechd.sock ]] && break
+        sleep 0.1
+    done
+    [[ -S $work/speechd.sock ]] || fail "speech-dispatcher did not start: $(cat "$work/speechd.out")"
+    # Orca gives up at once on an accessibility bus that is not there yet.
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    # Orca runs once for a user: while another test's is still there, it waits its turn.
+    for _ in $(seq 30); do
+        SPEECHD_ADDRESS=unix_socket:$work/speechd.sock LANG=C.UTF-8 \
+            orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+        orca_pid=$!
+        helper_pids+=("$orca_pid")
+        for _ in $(seq 300); do
+            grep -qx "Screen reader on." "$work/said.log" 2>/dev/null && return 0
+            kill -0 "$orca_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        grep -q "Another screen reader process is already running" "$work/orca.out" || break
+        sleep 2
+    done
+    fail "Orca did not start: $(tail -n 20 "$work/orca.out")"
+}
+
+# The program's notifications that Orca has spoken so far, one sentence a line.
+spoken() { sed -n 's/^notification //p' "$work/said.log"; }
+
+# Ends Orca, which then writes out its debug log whole.
+stop_screen_reader() {
+    kill "$orca_pid"
+    for _ in $(seq 100); do
+        kill -0 "$orca_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "Orca did not end"
+}
+
 # Writes the listing as Ctrl+C must put it on the clipboard: 374 bytes of UTF-8.
 write_listing() {
     printf '%s\r\n' "program lab1;" "var" "  m: array[1..5] of integer;" "  x, imax: integer;" \

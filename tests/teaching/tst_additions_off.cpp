@@ -1,5 +1,6 @@
 // While every teaching addition is off, the window is the lesson's own: the same pixels
-// and the same tree for a screen reader as a window that has none installed.
+// and the same tree for a screen reader as a window that has none installed, but for the
+// one unseen notification that says each step's sentence.
 #include "SequenceRandom.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -38,6 +39,22 @@ QStringList AccessibleTree(TForm1& form)
     QStringList out;
     Describe(QAccessible::queryAccessibleInterface(&form), form.mapToGlobal(QPoint()), 0, out);
     return out;
+}
+
+// The tree's lines that describe a notification, taken out of it.
+QStringList TakeNotifications(QStringList& tree)
+{
+    const QString role = QString::number(int(QAccessible::Notification)) + u' ';
+    QStringList taken;
+    for (auto line = tree.begin(); line != tree.end();) {
+        if (line->trimmed().startsWith(role)) {
+            taken << *line;
+            line = tree.erase(line);
+        } else {
+            ++line;
+        }
+    }
+    return taken;
 }
 
 struct Seen {
@@ -88,10 +105,17 @@ void TestAdditionsOff::sameAsWithoutAdditions_data()
 void TestAdditionsOff::sameAsWithoutAdditions()
 {
     QFETCH(int, steps);
-    const Seen plain = Look(steps, false);
-    const Seen taught = Look(steps, true);
+    Seen plain = Look(steps, false);
+    Seen taught = Look(steps, true);
     QVERIFY(!plain.image.isNull());
     QCOMPARE(taught.image, plain.image);
+    QVERIFY(TakeNotifications(plain.tree).isEmpty());
+    // A child of the window's own, unseen: of no size, invisible.
+    const QStringList notifications = TakeNotifications(taught.tree);
+    QCOMPARE(notifications.size(), 1);
+    QVERIFY2(notifications.front().startsWith(u"  ") &&
+                 notifications.front().endsWith(QStringLiteral(" 0x0 state 001")),
+             qPrintable(notifications.front()));
     QCOMPARE(taught.tree, plain.tree);
 }
 

@@ -201,6 +201,39 @@ def check_screen_reader(browser):
     ok("a screen reader finds: " + "; ".join(found))
 
 
+def live_region(browser):
+    """The text of the page's live region, as Chromium's accessibility tree holds it."""
+    document = browser.call("DOM.getDocument")["root"]["nodeId"]
+    region = browser.call("DOM.querySelector", nodeId=document, selector="#speech")["nodeId"]
+    backend = browser.call("DOM.describeNode", nodeId=region)["node"]["backendNodeId"]
+    nodes = browser.call("Accessibility.getPartialAXTree", backendNodeId=backend,
+                         fetchRelatives=True)["nodes"]
+    shown = next(node for node in nodes if node.get("backendDOMNodeId") == backend)
+    live = {item["name"]: item["value"]["value"] for item in shown.get("properties", [])}
+    if live.get("live") != "polite":
+        fail("the page's #speech is no polite live region: %s" % live)
+    texts = {node["nodeId"]: node.get("name", {}).get("value", "") for node in nodes
+             if node["role"]["value"] == "StaticText"}
+    return "".join(texts.get(child, "") for child in shown.get("childIds", []))
+
+
+def check_speech(browser):
+    """After each step the program hands the page's live region its sentence, as a screen
+    reader on the desktop hears it, once the sentence before has had the time to be said."""
+    run = [("F5", "Строка 6: randomize."), ("F8", "Строка 7: for x := 1 to 5 do. x = 1."),
+           ("F8", "Строка 8: m[x] := random(4)+2. m[1] = 3."), ("F6", "Программа закончена.")]
+    for key, sentence in run:
+        browser.key(key)
+        for _ in range(150):
+            heard = live_region(browser)
+            if heard == sentence:
+                break
+            time.sleep(0.1)
+        else:
+            fail("after %s the live region holds %r, not %r" % (key, heard, sentence))
+    ok("the live region follows the run: " + " / ".join(sentence for _, sentence in run))
+
+
 def check_copy(browser, address):
     browser.call("Browser.grantPermissions", origin=address.rstrip("/"),
                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
@@ -470,6 +503,7 @@ def main():
         try:
             check_run_by_keys(browser, address)
             check_screen_reader(browser)
+            check_speech(browser)
             check_version(browser)
             check_copy(browser, address)
             check_auto_and_pause(browser)

@@ -110,3 +110,21 @@ void ProgramRunWindow::Restore(const Moment& moment)
         state && *state)
         window_.RestoreState(**state);
 }
+
+RunWindow::Account ProgramRunWindow::LastStep() const
+{
+    const Step& step = window_.LastStep();
+    Account account;
+    account.line = step.line;
+    account.comparison = step.comparison;
+    const bool loop = step.kind == Step::Kind::ForStart || step.kind == Step::Kind::ForNext;
+    (loop ? account.loopRuns : account.verdict) = step.verdict;
+    account.printed = step.printed;
+    account.error = step.error;
+    const std::vector<Variable>& variables = window_.program().variables;
+    for (const Access& access : step.written)
+        account.written.push_back(
+            {variables[std::size_t(access.cell.variable)].CellName(access.cell.element),
+             access.value});
+    return account;
+}

@@ -30,6 +30,7 @@ public:
     QStringList Variables() const override;
     Moment Take() const override;
     void Restore(const Moment& moment) override;
+    Account LastStep() const override;
 
 private:
     ProgramWindow& window_;

@@ -464,6 +464,7 @@ void ProgramWindow::DoStep()
     if (!machine_ || WaitsForInput())
         return;
     const Step step = machine_->Next(input_, random_);
+    lastStep_ = step;
     switch (step.kind) {
     case Step::Kind::End:
         StopClick();
@@ -618,7 +619,7 @@ std::optional<ProgramWindow::State> ProgramWindow::TakeState() const
 {
     if (!machine_)
         return std::nullopt;
-    return State{*machine_, shown_, input_.Taken()};
+    return State{*machine_, shown_, input_.Taken(), lastStep_};
 }
 
 void ProgramWindow::RestoreState(const State& state)
@@ -626,5 +627,6 @@ void ProgramWindow::RestoreState(const State& state)
     EndWait();
     machine_ = state.machine;
     input_.Rewind(state.typed);
+    lastStep_ = state.step;
     ShowFrame(state.frame);
 }

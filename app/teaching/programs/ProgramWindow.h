@@ -53,11 +53,15 @@ public:
     // A read waits for the pupil to type a line into the screen.
     bool WaitsForInput() const { return console_ != nullptr; }
 
+    // The step that the frame shown is the frame after.
+    const Step& LastStep() const { return lastStep_; }
+
     // A moment of a run, to bring back.
     struct State {
         Machine machine;
         Frame frame;
         qsizetype typed;
+        Step step;
     };
     std::optional<State> TakeState() const;
     // The frame that shows, and where the run stands.
@@ -103,6 +107,7 @@ private:
 
     std::optional<Machine> machine_;
     Frame shown_;
+    Step lastStep_;
     RunInput input_;
     // While a read waits: the keys typed into the screen, and the line so far.
     std::unique_ptr<KeyPreview> console_;
