@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QScreen>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace
 {
@@ -41,14 +41,12 @@ constexpr double largestScale = 4;
 
 CommandLine Mistake(const QString& what)
 {
+    return {.exitCode = 2, .text = QStringLiteral("lesson: %1\n").arg(what), .error = true};
 }
 
 CommandLine Printed(const QString& text)
 {
-    CommandLine command;
-    command.exitCode = 0;
-    command.text = text;
-    return command;
+    return {.exitCode = 0, .text = text};
 }
 
 // "1,3,0,3,2", or what is wrong with it.
@@ -157,12 +155,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     }
     if (!files.isEmpty()) {
         const auto loaded = LoadProgram(files.front());
-        if (const QString* mistake = std::get_if<QString>(&loaded)) {
-            command.exitCode = 2;
-            command.text = *mistake + u'\n';
-            command.error = true;
-            return command;
-        }
+        if (const QString* mistake = std::get_if<QString>(&loaded))
+            return {.exitCode = 2, .text = *mistake + u'\n', .error = true};
         command.program = std::get<std::shared_ptr<const Program>>(loaded);
         command.programName = QFileInfo(files.front()).fileName();
     }

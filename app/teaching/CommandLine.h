@@ -20,11 +20,11 @@ struct CommandLine {
     std::optional<RunRequest> run = std::nullopt;
     // A program to show in the window instead of the lesson (lesson FILE.pas, --lesson NAME
     // of the course, --program CODE of a link), and the window's title for it.
-    std::shared_ptr<const Program> program;
-    QString programName;
+    std::shared_ptr<const Program> program = nullptr;
+    QString programName = QString();
 
     std::optional<int> exitCode = std::nullopt;
-    QString text;
+    QString text = QString();
     bool error = false; // the text goes to standard error, else to standard output
 };
 

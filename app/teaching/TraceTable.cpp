@@ -78,7 +78,8 @@ void TraceTable::Arrange()
 void TraceTable::TableClosed()
 {
     movedByHand_ = movedByHand_ || window_->geometry() != placed_;
-    if (lessonAside_ && lessonAside_->window && lessonAside_->window->geometry() == lessonAside_->moved)
+    if (lessonAside_ && lessonAside_->window &&
+        lessonAside_->window->geometry() == lessonAside_->moved)
         lessonAside_->window->setGeometry(lessonAside_->home);
     lessonAside_.reset();
 }

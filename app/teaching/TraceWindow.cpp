@@ -9,8 +9,8 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -175,8 +175,8 @@ void TraceWindow::FollowRun()
     const int column = std::max(table->currentIndex().column(), 0);
     table->setCurrentIndex(model.index(current, column));
     // A program's values may be wider than their columns were made for.
-    for (int column = 0; column + 1 < model.columnCount(); ++column)
-        Widen(column, model.index(current, column).data().toString());
+    for (int value = 0; value + 1 < model.columnCount(); ++value)
+        Widen(value, model.index(current, value).data().toString());
     table->scrollTo(table->currentIndex());
 }
 
@@ -188,7 +188,8 @@ void TraceWindow::SizeColumns()
     auto* header = static_cast<TraceHeader*>(table->horizontalHeader());
     header->setMinimumSectionSize(0);
     for (int column = 0; column < model.columnCount(); ++column) {
-        header->resizeSection(column, TextWidth(header->Shown(column)) + 2 * TraceHeader::captionMargin);
+        header->resizeSection(column,
+                              TextWidth(header->Shown(column)) + 2 * TraceHeader::captionMargin);
         Widen(column, model.WidestText(column));
     }
 }

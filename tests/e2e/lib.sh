@@ -118,7 +118,7 @@ start_lesson() {
         [[ -n $window ]] && break
         sleep 0.1
     done
-    [[ -n $window ]] || fail "no window appeared"
+    [[ -n $window ]] || fail "no window appeared; the program said: $(cat "$work/stderr")"
     xdotool windowfocus --sync "$window"
 }
 

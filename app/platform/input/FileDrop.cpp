@@ -29,8 +29,9 @@ void DropFromPage(const std::string& name, const emscripten::val& bytes)
     if (!inFront)
         return;
     QByteArray contents(bytes["length"].as<int>(), Qt::Uninitialized);
-    emscripten::val(emscripten::typed_memory_view(
-                        std::size_t(contents.size()), reinterpret_cast<unsigned char*>(contents.data())))
+    emscripten::val(
+        emscripten::typed_memory_view(std::size_t(contents.size()),
+                                      reinterpret_cast<unsigned char*>(contents.data())))
         .call<void>("set", bytes);
     QFile file(QDir::temp().filePath(QFileInfo(QString::fromStdString(name)).fileName()));
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())

@@ -42,4 +42,3 @@ QPoint PlaceOf(const QRect& other, QSize frame, const QRect& screen);
 // Moves a window, frame included, to where `other` stands, as PlaceOf places it on the
 // other's screen. Call it before the window is first shown.
 void PlaceInstead(QWidget& window, const QWidget& other);
-

@@ -85,7 +85,7 @@ void Programs::PutInFront(RunWindow& shown, QWidget& window)
     if (before.isVisible())
         PlaceInstead(window, before);
     else
-        CentreOnDesktop(window);
+        CentreOn(window, window.screen()->virtualGeometry());
     window.showNormal();
     front_.Show(shown);
     before.hide();
