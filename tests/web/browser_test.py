@@ -6,12 +6,15 @@ for the automatic run's timing, off the page's record of the lines the program h
 SITE is build-web/site; MODEL_TRACE the reference model's run (build/bin/model_trace).
 Prints one line a check and exits non-zero at the first that fails.
 """
+import base64
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 from chromium import Browser
 
@@ -454,6 +457,52 @@ def check_programs_in(browser, address):
     back()
 
 
+def check_program_link(browser, address):
+    """A program changed in the window and handed on as a link: a lesson of the course by
+    ?lesson=, changed with Ctrl+E, then "Ссылка на программу" puts an address on the
+    clipboard that opens the changed program; a damaged link and one whose program does not
+    compile show the program's message on the page."""
+    start(browser, address + "?lesson=lab9")
+    course = listing(browser)
+    browser.key("e", ctrl=True)
+    time.sleep(0.5)
+    browser.type("// ")
+    browser.key("e", ctrl=True)
+    changed = shown(browser, "the program changed in its editor", differs_from=course)
+    browser.call("Browser.grantPermissions", origin=address.rstrip("/"),
+                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    share = browser.evaluate("(() => { const r = document.getElementById('share')"
+                             ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                             " r.y + r.height / 2]; })()")
+    browser.click(*share)
+    browser.wait_for("document.getElementById('share').textContent === 'Ссылка скопирована'", 10)
+    link = browser.evaluate("navigator.clipboard.readText()", wait=True)
+    if "#program=" not in link or "lesson=" in link:
+        fail("the link copied is %r" % link)
+    start(browser, link)
+    if shown(browser, "the program of the link", equals=changed) != changed:
+        fail("the link does not show the changed program")
+    ok("\"Ссылка на программу\" copies a link of %d characters that opens the changed program"
+       % len(link))
+    # A program's code as the program makes it: its UTF-8 text's length, big-endian, then
+    # the text compressed, in base64 for addresses.
+    text = "program p;\nbegin\n  x := 1\nend.\n".encode()
+    code = base64.urlsafe_b64encode(struct.pack(">I", len(text)) + zlib.compress(text, 9))
+    for fragment, expected in (
+            ("#program=AAAA", "ссылка на программу повреждена"),
+            ("#program=" + code.decode().rstrip("="),
+             "программа из ссылки не компилируется. Строка 3, столбец 3:")):
+        # A new page, not a jump within this one.
+        browser.open("about:blank")
+        browser.open(address + fragment,
+                     "document.getElementById('message').textContent.includes('ссылк')")
+        text = browser.evaluate("document.getElementById('message').textContent")
+        if expected not in text:
+            fail("the link %s shows %r" % (fragment[:30], text))
+        ok("a link whose program is damaged or does not compile shows the program's message: "
+           + text)
+
+
 def check_fit(address):
     # A projector's screen, larger than the lesson's window.
     browser = Browser(size="1920,1200")
@@ -511,6 +560,7 @@ def main():
             check_history_and_trace(browser)
             check_help(browser)
             check_programs_in(browser, address)
+            check_program_link(browser, address)
             check_bad_parameter(browser, address)
         finally:
             browser.close()

@@ -14,7 +14,7 @@ import urllib.request
 import websocket
 from PIL import Image
 
-KEYS = {"F2": 113, "F3": 114, "F4": 115, "F5": 116, "F6": 117, "F7": 118, "F8": 119, "F9": 120,
+KEYS = {"F1": 112, "F2": 113, "F3": 114, "F4": 115, "F5": 116, "F6": 117, "F7": 118, "F8": 119, "F9": 120,
         "Enter": 13, "Escape": 27, "Home": 36, "ArrowDown": 40}
 
 
@@ -112,6 +112,13 @@ class Browser:
             self.call("Input.dispatchKeyEvent", type=kind, key=name, code=code,
                       windowsVirtualKeyCode=virtual, modifiers=modifiers,
                       text=text if kind == "keyDown" and not ctrl else "", **extra)
+
+    def type(self, text):
+        """Characters typed, each a key with its text, as a keyboard types them."""
+        for char in text:
+            self.call("Input.dispatchKeyEvent", type="keyDown", key=char, text=char,
+                      unmodifiedText=char)
+            self.call("Input.dispatchKeyEvent", type="keyUp", key=char)
 
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):

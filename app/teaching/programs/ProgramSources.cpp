@@ -9,6 +9,7 @@
 #include "teaching/programs/Course.h"
 #include "teaching/programs/ListingEditor.h"
 #include "teaching/programs/Programs.h"
+#include "teaching/programs/ProgramLink.h"
 #include "teaching/programs/ProgramsDialog.h"
 
 #include <QClipboard>
@@ -20,6 +21,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+
+#ifdef Q_OS_WASM
+#include <emscripten/bind.h>
+#endif
 
 namespace
 {
@@ -35,6 +40,22 @@ QString FileNameOf(const QString& text)
         return tokens[1].spelling + QStringLiteral(".pas");
     return QStringLiteral("программа.pas");
 }
+
+#ifdef Q_OS_WASM
+// The window in front, whose program the page's "Ссылка на программу" carries.
+const Front* shownOnPage = nullptr;
+
+// The code of the program in front, for the page to make its link (#program=CODE).
+std::string CodeOfProgramShown()
+{
+    return shownOnPage ? ProgramCode(shownOnPage->Window().Text()).toStdString() : std::string();
+}
+
+EMSCRIPTEN_BINDINGS(program_link)
+{
+    emscripten::function("lessonProgramCode", &CodeOfProgramShown);
+}
+#endif
 
 } // namespace
 
@@ -54,10 +75,16 @@ ProgramSources::ProgramSources(Front& front, BarCorner& bar, Programs& programs,
     Bind(&aSave, &QAction::triggered, this, [this] { aSaveExecute(&aSave); });
     WatchDrops();
     Bind(&front, &Front::Changed, this, [this] { WatchDrops(); });
+#ifdef Q_OS_WASM
+    shownOnPage = &front;
+#endif
 }
 
 ProgramSources::~ProgramSources()
 {
+#ifdef Q_OS_WASM
+    shownOnPage = nullptr;
+#endif
     delete dialog_;
     delete fileDialog_;
     delete drop_;

@@ -19,7 +19,8 @@ class QFileDialog;
 // lessons), the clipboard (Ctrl+V), a file dropped on the window, and a file that the program
 // in front is saved to (Ctrl+S). Each only at rest, and nothing is read or written unasked. A
 // text that does not compile opens in the listing's editor at the error, to be mended; a file
-// that cannot be read is said in the bar.
+// that cannot be read is said in the bar. In the browser, the page's "Ссылка на программу"
+// takes the program in front into its link.
 class ProgramSources : public QObject
 {
     Q_OBJECT
