@@ -8,8 +8,8 @@
 #include "teaching/RunWindow.h"
 #include "teaching/programs/Course.h"
 #include "teaching/programs/ListingEditor.h"
-#include "teaching/programs/Programs.h"
 #include "teaching/programs/ProgramLink.h"
+#include "teaching/programs/Programs.h"
 #include "teaching/programs/ProgramsDialog.h"
 
 #include <QClipboard>
