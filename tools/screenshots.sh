@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real window under Xvfb: idle, in the middle of
 # the search loop, a wrong prediction in the exercise mode, the values dialog, the trace
-# table beside the window, and the listing at 200 %. Needs ImageMagick's import and convert, and openbox.
+# table beside the window, the listing at 200 %, and the course's bubble sort. Needs ImageMagick's import and convert, and openbox.
 # Usage: tools/screenshots.sh [build/bin/lesson]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,3 +74,12 @@ for _ in $(seq 26); do xdotool key F8; sleep 0.05; done
 sleep 0.5
 import -window "$window" "$work/listing.png"
 convert "$work/listing.png" -crop 860x560+0+0 +repage docs/listing-200.png
+kill "$app"
+wait "$app" || true
+
+# A ready lesson of the course in the window: the bubble sort, in its inner loop.
+start --lesson lab9
+xdotool key F5
+for _ in $(seq 40); do xdotool key F8; sleep 0.05; done
+sleep 0.5
+import -window "$window" docs/bubble-sort.png
