@@ -3,7 +3,8 @@
 # window is exactly the client area): placed once, centred with its frame, its title and
 # size, a run by keys, Ctrl+C onto the Windows clipboard and on to X, the clipboard held by
 # another program, F1's help, the trace table's width, and Alt+F4; then lesson.exe --scale
-# fit.
+# fit; the lesson's program changed in the listing's editor (Ctrl+E) and copied; and
+# lesson.exe --run of a program file.
 # Arguments: lesson.exe, clipboard_tool.exe. WINEPREFIX names the prepared prefix.
 source "$(dirname "$0")/lib.sh"
 clipboard_tool=$2
@@ -135,4 +136,40 @@ read -r x y width height <<<"$(client_geometry "$window")"
     fail "at --scale fit the window's client area is only ${width}x$height"
 echo "--scale fit: ${width}x$height at $x,$y"
 close_by_alt_f4
+
+# "And with >=?": Ctrl+E, line 14's comparison changed in the editor, Ctrl+E again; the
+# window that comes shows the changed program, and Ctrl+C copies it, one character more.
+start_wine_lesson --values 3,5,2,5,4
+xdotool key ctrl+e
+sleep 0.5
+xdotool key ctrl+Home
+for _ in $(seq 13); do xdotool key Down; done
+xdotool key Home
+for _ in $(seq 13); do xdotool key Right; done
+xdotool type "="
+xdotool key ctrl+e
+lesson_window=$window
+other_window() { xdotool search --onlyvisible --classname lesson.exe | grep -vx "$lesson_window" | head -n 1; }
+for _ in $(seq 100); do
+    window=$(other_window) && [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window && $window != "$lesson_window" ]] || fail "no window of the changed program"
+xdotool windowfocus --sync "$window"
+sed 's/if m\[x\] > m\[imax\]/if m[x] >= m[imax]/' "$work/listing" >"$work/changed"
+{ echo 717; cat "$work/changed"; } >"$work/on-windows"
+xdotool key ctrl+c
+expect listing windows_clipboard
+echo "Ctrl+E: the changed program is shown and copied"
+close_by_alt_f4
+
+# lesson.exe --run: the lesson's program from its file, with the draws of the array 3 5 2 5 4,
+# prints what the compiled program prints.
+cp "$(dirname "$0")/../../resources/lessons/lab1.pas" "$work/lab1.pas"
+wine "$lesson" --run "$(windows_path "$work/lab1.pas")" --draws 1,3,0,3,2 >"$work/run" 2>"$work/run-errors" ||
+    fail "lesson.exe --run failed: $(cat "$work/run-errors")"
+printf '    3    5    2    5    4\nМаксимум = 5\nЕго индекс = 2\n' >"$work/run-expected"
+tr -d '\r' <"$work/run" | cmp -s - "$work/run-expected" ||
+    fail "lesson.exe --run printed: $(od -c "$work/run" | head -n 5)"
+echo "lesson.exe --run: the program's output, $(wc -c <"$work/run") bytes"
 echo "lesson under wine: ok"
