@@ -6,6 +6,7 @@
 // table once it exists, must look as the model says.
 //   LESSON_SOAK_EVENTS=N  events per seed (default 3000)
 //   LESSON_SOAK_SEEDS=N   seeds, counted from 1 (default 3)
+#include "RandomSequences.h"
 #include "RecordingClipboard.h"
 #include "SequenceRandom.h"
 #include "TeachingModel.h"
@@ -247,29 +248,6 @@ std::pair<int, QString> Replay(const std::vector<Event>& events)
     return {-1, QString()};
 }
 
-// The shortest sequence found that still diverges: the prefix up to the divergence, then
-// every event whose removal keeps it diverging is dropped.
-std::vector<Event> Shrink(std::vector<Event> events)
-{
-    for (std::size_t i = events.size(); i-- > 0;) {
-        if (i >= events.size())
-            continue;
-        std::vector<Event> shorter = events;
-        shorter.erase(shorter.begin() + std::ptrdiff_t(i));
-        const int at = Replay(shorter).first;
-        if (at >= 0)
-            events.assign(shorter.begin(), shorter.begin() + at + 1);
-    }
-    return events;
-}
-
-int Setting(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
 } // namespace
 
 class TestModelRandom : public QObject
@@ -282,31 +260,13 @@ private slots:
 
 void TestModelRandom::randomSequences_data()
 {
-    QTest::addColumn<unsigned>("seed");
-    const int seeds = Setting("LESSON_SOAK_SEEDS", 3);
-    for (int seed = 1; seed <= seeds; ++seed)
-        QTest::addRow("seed %d", seed) << unsigned(seed);
+    AddSeedRows();
 }
 
 void TestModelRandom::randomSequences()
 {
     QFETCH(unsigned, seed);
-    const std::vector<Event> events = RandomEvents(seed, Setting("LESSON_SOAK_EVENTS", 3000));
-    const auto [at, why] = Replay(events);
-    if (at < 0)
-        return;
-    const std::vector<Event> shortest =
-        Shrink(std::vector<Event>(events.begin(), events.begin() + at + 1));
-    QStringList steps;
-    for (const Event& event : shortest)
-        steps << event.Describe();
-    QFAIL(qPrintable(QStringLiteral("seed %1 diverges after event %2: %3\nshortest sequence (%4 "
-                                    "events): %5\n%6")
-                         .arg(seed)
-                         .arg(at)
-                         .arg(why)
-                         .arg(shortest.size())
-                         .arg(steps.join(QStringLiteral(", ")), Replay(shortest).second)));
+    CheckSequence(seed, RandomEvents(seed, SoakEvents()), Replay);
 }
 
 LESSON_TEST_MAIN(TestModelRandom)
