@@ -21,10 +21,14 @@ int main(int argc, char* argv[])
         return *command.exitCode;
     }
     // A program run to its end without a window, and so without an application object.
-    if (command.run)
+    if (command.run) {
+        // The trace table's rows end in CR LF, as its copy does.
+        if (command.run->trace)
+            KeepLineBreaks(stdout);
         return RunFile(*command.run, [](Stream stream, const QString& text) {
             WriteText(stream == Stream::Errors ? stderr : stdout, text);
         });
+    }
     // The enlargement asked for takes effect as QT_SCALE_FACTOR does, read when the
     // application starts.
     const std::optional<double> scale =

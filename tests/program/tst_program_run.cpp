@@ -1,6 +1,7 @@
 // lesson --run and --trace: the real program, without a window, as a terminal or a script
 // starts it.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,18 @@ private slots:
 
 namespace
 {
+
+// A text as a program's standard output or error holds it: Windows' text streams write
+// each line break as CR LF, as a program compiled there writes it; one written with CR LF
+// of its own (the trace table) keeps it.
+QString AsWritten(QString text)
+{
+#ifdef Q_OS_WIN
+    static const QRegularExpression lineBreak(QStringLiteral("(?<!\r)\n"));
+    text.replace(lineBreak, QStringLiteral("\r\n"));
+#endif
+    return text;
+}
 
 const QByteArray lab1 = "program lab1;\n"
                         "var\n"
@@ -124,8 +137,10 @@ void TestProgramRun::runs()
     lesson.closeWriteChannel();
     QVERIFY(lesson.waitForFinished(10000));
     QCOMPARE(lesson.exitStatus(), QProcess::NormalExit);
-    QTEST(QString::fromUtf8(lesson.readAllStandardOutput()), "output");
-    QTEST(QString::fromUtf8(lesson.readAllStandardError()), "errors");
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    QCOMPARE(QString::fromUtf8(lesson.readAllStandardOutput()), AsWritten(output));
+    QCOMPARE(QString::fromUtf8(lesson.readAllStandardError()), AsWritten(errors));
     QTEST(lesson.exitCode(), "exitCode");
 }
 

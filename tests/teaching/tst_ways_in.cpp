@@ -582,7 +582,9 @@ void TestWaysIn::copyStillCopiesTheListing()
     form_->Memo1->setFocus();
     form_->Memo1->selectAll();
     Press(Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("program lab1;\r\n")));
+    // Windows' clipboard gives its line breaks back as LF alone.
+    QVERIFY(QGuiApplication::clipboard()->text().remove(u'\r').startsWith(
+        QStringLiteral("program lab1;\n")));
     // Pasted back, the lesson's own listing is the lesson.
     Press(Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!teaching_->programs.Window());

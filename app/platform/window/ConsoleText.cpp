@@ -3,6 +3,7 @@
 #include <QString>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -22,4 +23,11 @@ void WriteText(std::FILE* stream, const QString& text)
 #endif
     std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
+}
+
+void KeepLineBreaks([[maybe_unused]] std::FILE* stream)
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stream), _O_BINARY);
+#endif
 }

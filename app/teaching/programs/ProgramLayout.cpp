@@ -115,12 +115,10 @@ ProgramLayout LayOut(const ProgramShape& shape, QSize room, int numbers)
     // beyond that the listing scrolls.
     const int listingRoom = std::max(listingWidth, room.width() - rightWide);
     const int textRoom = listingRoom - lineLeft - numbers - lineRightMargin;
-    const int pitchType = int(std::lround(double(lessonType) * layout.linePitch / lessonPitch));
-    const int fitType =
-        shape.longestLine > 0 ? lessonType * textRoom / shape.longestLine : lessonType;
-    layout.listingType = std::max(smallestType, std::min(pitchType, fitType));
-    const int textWidth =
-        int(std::ceil(double(shape.longestLine) * layout.listingType / lessonType));
+    layout.listingType = int(std::lround(double(lessonType) * layout.linePitch / lessonPitch));
+    while (layout.listingType > smallestType && shape.longestLine(layout.listingType) > textRoom)
+        --layout.listingType;
+    const int textWidth = shape.longestLine(layout.listingType);
     const int listingWide =
         std::max(listingWidth, lineLeft + numbers + textWidth + lineRightMargin);
     if (listingWide > listingRoom)

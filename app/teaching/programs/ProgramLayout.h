@@ -2,17 +2,18 @@
 
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 // A program's shape as its window shows it: what the layout is grown to hold.
 struct ProgramShape {
     int lines = 0;
-    int longestLine = 0;     // the widest listing line's width in the listing's type
+    // The widest listing line's width in the listing's type at a pixel size: measured, as
+    // a font's widths do not grow in step with its size.
+    std::function<int(int pixelSize)> longestLine = [](int) { return 0; };
     std::vector<int> arrays; // each array's number of elements, in the order declared
     // Each scalar's caption width ("X:") in the captions' type, in the order declared.
     std::vector<int> scalarCaptions;
-
-    bool operator==(const ProgramShape&) const = default;
 };
 
 // Where everything of a program's window stands, in the lesson window's pixels (96 dpi, a

@@ -176,7 +176,11 @@ ProgramShape ProgramWindow::Shape() const
 {
     ProgramShape shape;
     shape.lines = int(program_->lines.size());
-    shape.longestLine = Widest(code1->font(), program_->lines);
+    shape.longestLine = [font = code1->font(), lines = program_->lines](int pixelSize) {
+        QFont sized = font;
+        sized.setPixelSize(pixelSize);
+        return Widest(sized, lines);
+    };
     for (const Variable& variable : program_->variables) {
         if (variable.array)
             shape.arrays.push_back(variable.Elements());
@@ -192,11 +196,20 @@ bool ProgramWindow::FitsLessonLayout(const ProgramShape& shape) const
     auto fits = [](const QLabel& caption, int width) {
         return caption.x() + width < caption.parentWidget()->width() - 4;
     };
+    // The lesson's own lines, which the labels hold until the program's are set.
+    QStringList lessonText;
+    for (const QLabel* line :
+         {code1, code2, code3, code4, code5, code6, code7, code8, code9, code10, code11, code12,
+          code13, code14, code15, code16, code17, code18})
+        lessonText << line->text();
+    const QFont& type = code1->font();
     return shape.lines == lessonLines && shape.arrays == std::vector<int>{lessonElements} &&
            shape.scalarCaptions.size() == 2 && fits(*Label7, shape.scalarCaptions[0]) &&
            fits(*Label10, shape.scalarCaptions[1]) &&
-           // As wide as the lesson's own lines, whose last glyph reaches past its label.
-           shape.longestLine <= Panel1->contentsRect().right() - code1->x();
+           // As wide as the lesson's own lines, whose last glyph reaches past its label, and
+           // where the system's type is wider, past its panel.
+           shape.longestLine(type.pixelSize()) <=
+               std::max(Panel1->contentsRect().right() - code1->x(), Widest(type, lessonText));
 }
 
 void ProgramWindow::TakeLessonWidgets()
