@@ -132,7 +132,9 @@ void ListingEditor::HoldRun(RunWindow& window, bool held)
 
 bool ListingEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress &&
+    // The type first: while the editor is destroyed its last events still pass here, when
+    // it is no longer a QPlainTextEdit.
+    if (event->type() == QEvent::KeyPress && watched == editor_ &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         RunHandler([this] { Close(); });
         return true;
