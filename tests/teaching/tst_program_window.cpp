@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -186,6 +187,19 @@ QRect InWindow(const QWidget& widget)
     return QRect(widget.mapTo(widget.window(), QPoint()), widget.size());
 }
 
+// How far the lesson window's widest line reaches past its label: 4 pixels in the lesson's
+// Tahoma, further where the system's is wider.
+int LessonOverreach()
+{
+    SequenceRandom random({3, 5, 2, 4, 5});
+    TForm1 lesson(random);
+    int overreach = 0;
+    for (const QLabel* line : lesson.Panel1->findChildren<QLabel*>())
+        overreach = std::max(overreach,
+                             line->fontMetrics().horizontalAdvance(line->text()) - line->width());
+    return overreach;
+}
+
 } // namespace
 
 void TestProgramWindow::layoutHoldsTheShape_data()
@@ -208,17 +222,19 @@ void TestProgramWindow::layoutHoldsTheShape()
     ProgramWindow window(ProgramOf(text), QStringLiteral("p"), random, clipboard, laptop);
     QVERIFY(window.width() <= laptop.width() && window.height() <= laptop.height());
     const QRect client = window.rect();
+    const int overreach = LessonOverreach();
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty())
             continue;
         QVERIFY2(client.contains(InWindow(*label).intersected(InWindow(*label->parentWidget()))),
                  qPrintable(label->text()));
-        // The lesson's own widest line reaches 4 pixels past its label, as it does there.
+        // No text reaches further past its label than the lesson's own widest line does.
         const int width = label->fontMetrics().horizontalAdvance(label->text());
-        QVERIFY2(width <= label->width() + 4, qPrintable(QStringLiteral("'%1' is %2 wide in %3")
-                                                             .arg(label->text())
-                                                             .arg(width)
-                                                             .arg(label->width())));
+        QVERIFY2(width <= label->width() + overreach,
+                 qPrintable(QStringLiteral("'%1' is %2 wide in %3")
+                                .arg(label->text())
+                                .arg(width)
+                                .arg(label->width())));
     }
     std::vector<QRect> cells;
     for (const std::vector<QLabel*>& variable : window.cells)

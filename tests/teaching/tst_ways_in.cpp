@@ -582,10 +582,10 @@ void TestWaysIn::copyStillCopiesTheListing()
     form_->Memo1->setFocus();
     form_->Memo1->selectAll();
     Press(Qt::Key_C, Qt::ControlModifier);
-    // Windows' clipboard gives its line breaks back as LF alone.
-    QVERIFY(QGuiApplication::clipboard()->text().remove(u'\r').startsWith(
-        QStringLiteral("program lab1;\n")));
+    QCOMPARE(clipboard_.copies.size(), 1);
+    QVERIFY(clipboard_.copies.first().startsWith(QStringLiteral("program lab1;\r\n")));
     // Pasted back, the lesson's own listing is the lesson.
+    QGuiApplication::clipboard()->setText(clipboard_.copies.first());
     Press(Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!teaching_->programs.Window());
     QVERIFY(!Editor());

@@ -9,7 +9,8 @@
 #include <memory>
 
 // A fresh window with the teaching additions for every test function, its random values
-// 3, 5, 2, 4, 5 where none are chosen: call Create from init() and Destroy from cleanup().
+// 3, 5, 2, 4, 5 where none are chosen, and what any window copies kept in `clipboard_`:
+// call Create from init() and Destroy from cleanup().
 class TeachingFixture
 {
 protected:
@@ -18,7 +19,7 @@ protected:
         random_ = std::make_unique<SequenceRandom>(QList<int>{3, 5, 2, 4, 5});
         values_ = std::make_unique<ChosenValues>(*random_);
         draws_ = std::make_unique<RunDraws>(*values_);
-        form_ = std::make_unique<TForm1>(*draws_);
+        form_ = std::make_unique<TForm1>(*draws_, clipboard_);
         teaching_ = std::make_unique<Teaching>(*form_, *values_, *draws_, clipboard_);
     }
     void Destroy()
