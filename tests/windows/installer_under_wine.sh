@@ -5,7 +5,8 @@
 # version, icon, the silent uninstall); the entries start the lesson, the projector's
 # larger; the uninstaller's /S takes away every file and folder, both entries and the
 # registry key, and after a restart nothing of it is left on drive C or in the registry.
-# Arguments: the installer, the version.
+# Arguments: the installer, the version. LESSON_WINE_FONTS names the folder with the
+# Tahoma faces.
 source "$(dirname "$0")/lib.sh"
 setup=$1
 version=$2
@@ -26,6 +27,9 @@ start_display
 wineserver -k 2>/dev/null || true
 wineboot -i >/dev/null 2>&1
 wineserver -w
+# Tahoma as Windows has it: with Wine's own the window takes the size of another text height.
+cp "${LESSON_WINE_FONTS:?the Tahoma faces (script/windows makes them)}"/tahoma*.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
 
 program="$WINEPREFIX/drive_c/Program Files/Массив по шагам"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
@@ -63,7 +67,7 @@ echo "installed: $(registered DisplayName) $(registered DisplayVersion), both St
 # Each entry starts the lesson; the projector's window is larger than the lesson's 885 × 593.
 for entry in "Массив по шагам" "Массив по шагам (проектор)"; do
     wine start /unix "$menu/$entry.lnk" >/dev/null 2>&1 &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --classname lesson.exe | head -n 1) ||
+    window=$(find_window --classname lesson.exe) ||
         fail "the entry '$entry' started no lesson"
     size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     read -r width height <<<"$size"

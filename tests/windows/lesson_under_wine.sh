@@ -105,21 +105,27 @@ expect enabled button_state $start_button
 xdotool key ctrl+c
 expect listing windows_clipboard
 
-# F1: the help "Справка" takes the keyboard; F1 again closes it and gives it back.
-xdotool key F1
-help=$(timeout 60 xdotool search --sync --onlyvisible --name "^Справка$" | head -n 1) ||
-    fail "F1 showed no help"
-expect "$help" xdotool getwindowfocus
-xdotool key F1
+# F1: the help "Справка" takes the keyboard, so Escape, which the lesson leaves alone,
+# closes it; F1 opens it again, F1 again closes it and gives the keyboard back to the lesson,
+# whose F5 starts a run. (Without a window manager Wine leaves X's focus where it was and
+# hands the keys to the window that Windows has active: the keys tell which that is.)
 help_shown() { xdotool search --onlyvisible --name "^Справка$" >/dev/null && echo shown || echo closed; }
-expect closed help_shown
-expect "$window" xdotool getwindowfocus
+for closing_key in Escape F1; do
+    xdotool key F1
+    find_window --name "^Справка$" >/dev/null ||
+        fail "F1 showed no help"
+    xdotool key "$closing_key"
+    expect closed help_shown
+done
+xdotool key F5
+expect disabled button_state $start_button
+xdotool key F6
+expect enabled button_state $start_button
 
 # F3: the trace table, in Windows' own style, no wider than leaves room for it beside the
 # lesson on a 1366-pixel screen with Windows 10's frames (8 pixels a side): 449 pixels.
 xdotool key F3
-trace=$(timeout 60 xdotool search --sync --onlyvisible --name "Трассировочная таблица" |
-    head -n 1) || fail "F3 showed no trace table"
+trace=$(find_window --name "Трассировочная таблица") || fail "F3 showed no trace table"
 read -r _ _ trace_width _ <<<"$(client_geometry "$trace")"
 ((trace_width <= 1366 - (885 + 16) - 16)) || fail "the trace table is $trace_width pixels wide"
 echo "the trace table is $trace_width pixels wide"
@@ -138,7 +144,8 @@ echo "--scale fit: ${width}x$height at $x,$y"
 close_by_alt_f4
 
 # "And with >=?": Ctrl+E, line 14's comparison changed in the editor, Ctrl+E again; the
-# window that comes shows the changed program, and Ctrl+C copies it, one character more.
+# window that comes shows the changed program, and Ctrl+C copies it: one UTF-16 code unit,
+# two bytes, more.
 start_wine_lesson --values 3,5,2,5,4
 xdotool key ctrl+e
 sleep 0.5
@@ -157,7 +164,7 @@ done
 [[ -n $window && $window != "$lesson_window" ]] || fail "no window of the changed program"
 xdotool windowfocus --sync "$window"
 sed 's/if m\[x\] > m\[imax\]/if m[x] >= m[imax]/' "$work/listing" >"$work/changed"
-{ echo 717; cat "$work/changed"; } >"$work/on-windows"
+{ echo 718; cat "$work/changed"; } >"$work/on-windows"
 xdotool key ctrl+c
 expect listing windows_clipboard
 echo "Ctrl+E: the changed program is shown and copied"

@@ -5,6 +5,19 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
+# The first visible window that `xdotool search` finds with the arguments given, looked for
+# again until one is there, for up to a minute: a search fails on a window that goes away
+# while it looks (BadWindow), as Wine's short-lived windows do.
+find_window() {
+    local found
+    for _ in $(seq 600); do
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
+        [[ -n $found ]] && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts lesson.exe with the arguments given on the test's display with a Wine server of
 # its own (so that Wine's clipboard bridge serves this display), and sets `window` to its
 # window.
@@ -12,8 +25,7 @@ start_wine_lesson() {
     wineserver -k 2>/dev/null || true
     wine "$lesson" "$@" >"$work/stdout" 2>"$work/stderr" &
     app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --classname lesson.exe | head -n 1) ||
-        fail "no window appeared"
+    window=$(find_window --classname lesson.exe) || fail "no window appeared"
     xdotool windowfocus --sync "$window"
 }
 
