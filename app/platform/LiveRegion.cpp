@@ -8,9 +8,8 @@
 // The page's element with the id "speech"; a page without one says nothing.
 void SayOnPage(const QString& sentence)
 {
-    const emscripten::val region =
-        emscripten::val::global("document")
-            .call<emscripten::val>("getElementById", std::string("speech"));
+    emscripten::val region = emscripten::val::global("document")
+                                 .call<emscripten::val>("getElementById", std::string("speech"));
     if (!region.isNull())
         region.set("textContent", sentence.toStdString());
 }

@@ -34,9 +34,12 @@ void TraceTable::aTraceExecute(QObject*)
     const bool lessonActive = lesson.isActiveWindow();
     window_->show();
     window_->raise();
-    // Where the platform activates every window shown (the browser), the lesson asks back.
-    if (lessonActive)
+    // Where the platform activates every window shown (the browser), the lesson asks back,
+    // which there brings it to the front, so the table is raised again.
+    if (lessonActive) {
         lesson.activateWindow();
+        window_->raise();
+    }
 }
 
 TraceWindow* TraceTable::Window() const

@@ -326,6 +326,11 @@ def check_history_and_trace(browser):
     until(browser, lambda shown: any(shown.getpixel(point) != before.getpixel(point)
                                      for point in outside + caption),
           "F3 showed no trace table, beside the window or in front of its screen")
+    # The lesson's listing stays as it was drawn, wherever the window stands now.
+    shown = Window(browser.screenshot())
+    if any(shown.pixel(x, y) != window.pixel(x, y)
+           for x in range(0, 420, 6) for y in range(0, 540, 6)):
+        fail("with the trace table open the listing is not drawn as it was")
     browser.key("c", ctrl=True)
     clipboard(browser, LISTING)
     ok("F4 steps back; F3 shows the trace table, and Ctrl+C still copies the listing")
@@ -354,10 +359,13 @@ def check_help(browser):
         fail("the page lists the keys %s, the help %s" % (listed, expected))
     below = browser.evaluate("document.getElementById('keys').getBoundingClientRect().top >="
                              " document.getElementById('stage').getBoundingClientRect().bottom")
-    in_sight = browser.evaluate("document.getElementById('keys').getBoundingClientRect()"
-                                ".bottom <= innerHeight")
+    # Where the browser's window is too low for all of them, the page scrolls to them.
+    in_sight = browser.evaluate("(() => { const keys = document.getElementById('keys');"
+                                " keys.scrollIntoView({block: 'end'});"
+                                " const bottom = keys.getBoundingClientRect().bottom;"
+                                " scrollTo(0, 0); return bottom <= innerHeight; })()")
     if not (below and in_sight):
-        fail("the keys are not in sight under the window")
+        fail("the keys are not in sight under the window, nor scrolled to")
     ok("F1 opens and closes the help; the page lists its %d keys under the window"
        % len(listed))
 

@@ -214,10 +214,12 @@ std::optional<QMargins> AskedFrame(xcb_window_t window)
 
 QMargins FrameMargins(QWidget& window, const QMargins& otherwise)
 {
+    // In the browser a window made before its place is set stays drawn where it was made.
+#ifndef Q_OS_WASM
     window.winId();
-    const QMargins own = window.windowHandle()->frameMargins();
-    if (!own.isNull())
-        return own;
+#endif
+    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
 #ifdef LESSON_HAVE_XCB
     if (const std::optional<QMargins> asked = AskedFrame(xcb_window_t(window.winId())))
         return *asked;
