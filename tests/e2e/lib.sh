@@ -122,6 +122,19 @@ start_lesson() {
     xdotool windowfocus --sync "$window"
 }
 
+# "And with >=?": Ctrl+E opens the lesson's listing in its editor, the caret goes after line
+# 14's ">", "=" is typed, and Ctrl+E runs the changed program.
+change_to_greater_or_equal() {
+    xdotool key ctrl+e
+    sleep 0.5
+    xdotool key ctrl+Home
+    for _ in $(seq 13); do xdotool key Down; done
+    xdotool key Home
+    for _ in $(seq 13); do xdotool key Right; done
+    xdotool type "="
+    xdotool key ctrl+e
+}
+
 # Waits until a command prints what is expected, for up to five seconds.
 expect() {
     local expected=$1 actual

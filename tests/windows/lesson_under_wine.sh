@@ -147,14 +147,7 @@ close_by_alt_f4
 # window that comes shows the changed program, and Ctrl+C copies it: one UTF-16 code unit,
 # two bytes, more.
 start_wine_lesson --values 3,5,2,5,4
-xdotool key ctrl+e
-sleep 0.5
-xdotool key ctrl+Home
-for _ in $(seq 13); do xdotool key Down; done
-xdotool key Home
-for _ in $(seq 13); do xdotool key Right; done
-xdotool type "="
-xdotool key ctrl+e
+change_to_greater_or_equal
 lesson_window=$window
 other_window() { xdotool search --onlyvisible --classname lesson.exe | grep -vx "$lesson_window" | head -n 1; }
 for _ in $(seq 100); do

@@ -9,15 +9,7 @@ start_window_manager
 start_accessibility_bus
 start_lesson --values 3,5,2,5,4
 
-xdotool key ctrl+e
-sleep 0.3
-# The editor's caret to line 14, after its ">".
-xdotool key ctrl+Home
-for _ in $(seq 13); do xdotool key Down; done
-xdotool key Home
-for _ in $(seq 13); do xdotool key Right; done
-xdotool type "="
-xdotool key ctrl+e
+change_to_greater_or_equal
 edited=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
     fail "no window after the change"
 [[ $edited != "$window" ]] || fail "the lesson's own window still shows"
