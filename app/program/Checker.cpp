@@ -169,7 +169,9 @@ private:
                 return Fail(type.low->at, QStringLiteral("нижняя граница массива больше верхней"));
             variable.low = *low;
             variable.high = *high;
-            if (*high - *low >= mostCells - program_.cells)
+            // The bounds' distance counted without overflow: it may exceed any integer's.
+            const std::uint64_t distance = std::uint64_t(*high) - std::uint64_t(*low);
+            if (distance >= std::uint64_t(mostCells - program_.cells))
                 return Fail(type.at, QStringLiteral("массивы слишком большие: в программе может "
                                                     "быть не больше %1 элементов")
                                          .arg(mostCells));
