@@ -1,73 +1,12 @@
-// libFuzzer on the engine: any bytes as a .pas file, decoded, lexed, parsed and checked,
-// and when they compile, run for a few thousand steps with frames made as a window would
-// make them, and a copy of the machine taken now and then, as the run's history does.
-// Bytes after a NUL are the program's input; random draws come from the text's hash.
-// Built with the preset fuzz (clang, AddressSanitizer, UndefinedBehaviorSanitizer).
-#include "program/Frame.h"
-#include "program/InputSource.h"
-#include "program/Machine.h"
-#include "program/Program.h"
-#include "program/SourceText.h"
+// libFuzzer on the engine (FuzzOne.h). Built with the preset fuzz (clang, AddressSanitizer,
+// UndefinedBehaviorSanitizer).
+#include "FuzzOne.h"
 
-#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 
-namespace
-{
-
-constexpr int stepsAtMost = 5000;
-
-// The input's lines, each one only after a step has waited for it once, as a pupil at a
-// window types a line only when read asks for it.
-class HesitantInput final : public InputSource
-{
-public:
-    explicit HesitantInput(const QString& text) : text_(text) {}
-    State Next(QString& line) override
-    {
-        waited_ = !waited_;
-        return waited_ ? State::Waiting : text_.Next(line);
-    }
-
-private:
-    TextInput text_;
-    bool waited_ = false;
-};
-
-class HashedRandom final : public RandomGenerator
-{
-public:
-    explicit HashedRandom(std::size_t seed) : state_(seed) {}
-    int Random(int range) override
-    {
-        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-        return range > 0 ? int((state_ >> 33) % std::uint64_t(range)) : 0;
-    }
-
-private:
-    std::uint64_t state_;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const qsizetype end = bytes.indexOf('\0');
-    const Compiled compiled = Compile(SourceText::Decode(bytes.left(end)));
-    if (!compiled.program)
-        return 0;
-    HesitantInput input(end < 0 ? QString() : QString::fromUtf8(bytes.mid(end + 1)));
-    HashedRandom random(qHash(bytes));
-    Machine machine(compiled.program);
-    Frame frame = Frame::AtRest(*compiled.program);
-    for (int step = 1; step <= stepsAtMost && !machine.Finished(); ++step) {
-        frame = frame.After(machine.Next(input, random));
-        if (step % 512 == 0)
-            machine = Machine(machine);
-    }
-    ScreenLines(frame.screen);
+    FuzzOne(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }
