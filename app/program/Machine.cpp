@@ -52,6 +52,14 @@ Machine::Machine(std::shared_ptr<const Program> program) : program_(std::move(pr
     cells_.reserve(std::size_t(program_->cells));
     for (const Variable& variable : program_->variables)
         cells_.insert(cells_.end(), std::size_t(variable.Elements()), Initial(variable.type));
+    written_.assign(cells_.size(), false);
+}
+
+QString Machine::CellText(CellRef cell) const
+{
+    const std::size_t at =
+        std::size_t(program_->variables[std::size_t(cell.variable)].firstCell + cell.element);
+    return written_[at] ? ::CellText(cells_[at]) : QStringLiteral("?!");
 }
 
 Step Machine::Next(InputSource& input, RandomGenerator& random)
@@ -301,7 +309,7 @@ Step Machine::Test(const Expression& condition, int line)
         if (fault_)
             return step;
         result = std::get<Value>(Binary(condition.op, left, right, condition.precision));
-        step.comparison = Comparison{CellText(left), CellText(right), condition.op};
+        step.comparison = Comparison{::CellText(left), ::CellText(right), condition.op};
     } else {
         result = Evaluate(condition, &step.read);
     }
@@ -595,13 +603,15 @@ void Machine::Store(int cell, const Value& value, const Expression& designator,
         return;
     }
     cells_[std::size_t(cell)] = std::get<Value>(stored);
+    written_[std::size_t(cell)] = true;
     written.push_back(Accessed(designator, cell));
 }
 
 Access Machine::Accessed(const Expression& designator, int cell) const
 {
     const Variable& variable = program_->variables[std::size_t(designator.variable)];
-    return {{designator.variable, cell - variable.firstCell}, CellText(cells_[std::size_t(cell)])};
+    return {{designator.variable, cell - variable.firstCell},
+            ::CellText(cells_[std::size_t(cell)])};
 }
 
 bool Machine::InLoop() const

@@ -25,6 +25,9 @@ public:
     int Steps() const { return steps_; }
     bool Finished() const { return last_.has_value(); }
 
+    // The cell's value as a window shows it: "?!" until the run has written it.
+    QString CellText(CellRef cell) const;
+
 private:
     // A statement that is running, with how far it has got.
     struct Activation {
@@ -72,6 +75,7 @@ private:
 
     std::shared_ptr<const Program> program_;
     std::vector<Value> cells_;
+    std::vector<bool> written_; // per cell: the run has stored a value in it
     std::vector<Activation> stack_;
     Jump jump_ = Jump::None;
     bool started_ = false;

@@ -1,6 +1,6 @@
 #include "program/Run.h"
-#include "program/Frame.h"
 #include "program/Machine.h"
+#include "program/Trace.h"
 
 #include <QFile>
 #include <QStringList>
@@ -70,23 +70,6 @@ private:
     Console& console_;
 };
 
-QString TraceTable(const Program& program, const std::vector<std::pair<Frame, QString>>& rows)
-{
-    const QString endOfRow = QStringLiteral("\r\n");
-    const QStringList header = QStringList{QStringLiteral("Шаг"), QStringLiteral("Строка")} +
-                               program.CellNames() + QStringList{QStringLiteral("Вывод")};
-    QString table = header.join(u'\t') + endOfRow;
-    for (const auto& [frame, printed] : rows) {
-        QStringList row = {QString::number(frame.steps), QString::number(frame.line)};
-        for (const std::vector<Cell>& variable : frame.cells)
-            for (const Cell& cell : variable)
-                row << cell.text;
-        row << QString(printed).remove(u'\n');
-        table += row.join(u'\t') + endOfRow;
-    }
-    return table;
-}
-
 } // namespace
 
 std::variant<SourceText, QString> DecodeSource(const QByteArray& bytes)
@@ -140,21 +123,15 @@ int RunFile(const RunRequest& request, const Writer& write)
     Console console(write);
     StandardInput input(console);
     Machine machine(program);
-    Frame frame = Frame::AtRest(*program);
-    std::vector<std::pair<Frame, QString>> rows;
+    // The trace's rows go out as the steps are done, as the program's output would.
+    if (request.trace)
+        console.Print(TabSeparated(TraceCaptions(*program)));
     Step step;
     do {
         // Standard input never waits: it gives a line or ends.
         step = machine.Next(input, random);
-        if (request.trace) {
-            frame = frame.After(step);
-            rows.emplace_back(frame, step.printed);
-        } else {
-            console.Print(step.printed);
-        }
+        console.Print(request.trace ? TabSeparated(TraceRow(machine, step)) : step.printed);
     } while (step.kind != Step::Kind::End && step.kind != Step::Kind::Error);
-    if (request.trace)
-        console.Print(TraceTable(*program, rows));
     console.Flush();
     if (step.kind == Step::Kind::Error) {
         write(Stream::Errors, Located(request.file, {step.errorAt, step.error}) + u'\n');

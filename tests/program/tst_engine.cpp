@@ -17,6 +17,7 @@ private slots:
     void breakShowsItsLoop();
     void shortCircuitReadsNoElementPastTheEnd();
     void forVariablePastTheEnd();
+    void cellsShowTheirValueOnceWritten();
     void indexOnlyReadsAndPrintsOutsideLoopsMarkNothing();
     void readWaitsForALineAndEchoesIt();
     void aMachineCopiedWhileWaitingReadsOn();
@@ -184,6 +185,29 @@ void TestEngine::shortCircuitReadsNoElementPastTheEnd()
     const Moment& last = At(moments, 4, 3);
     QCOMPARE(last.step.verdict, std::optional(false));
     QCOMPARE(last.step.read.size(), std::size_t(1));
+}
+
+void TestEngine::cellsShowTheirValueOnceWritten()
+{
+    Machine machine(Checked(QStringLiteral("var a: array[1..3] of integer; x: integer;\n"
+                                           "begin\n"
+                                           "  a[2] := 0;\n"
+                                           "  x := a[2] - 7;\n"
+                                           "end.")));
+    TextInput input;
+    DrawList random({0});
+    const auto texts = [](const Machine& m) {
+        return QStringList{m.CellText({0, 0}), m.CellText({0, 1}), m.CellText({0, 2}),
+                           m.CellText({1, 0})};
+    };
+    // Zero is a value like any other: only the run's writing shows it.
+    QCOMPARE(texts(machine), (QStringList{"?!", "?!", "?!", "?!"}));
+    machine.Next(input, random);
+    QCOMPARE(texts(machine), (QStringList{"?!", "0", "?!", "?!"}));
+    const Machine copy = machine;
+    machine.Next(input, random);
+    QCOMPARE(texts(machine), (QStringList{"?!", "0", "?!", "-7"}));
+    QCOMPARE(texts(copy), (QStringList{"?!", "0", "?!", "?!"}));
 }
 
 void TestEngine::forVariablePastTheEnd()
