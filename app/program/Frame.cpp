@@ -1,23 +1,20 @@
 #include "program/Frame.h"
 
+#include <algorithm>
+
 Frame Frame::AtRest(const Program& program)
 {
     Frame frame;
     frame.ink.assign(std::size_t(program.lines.size()), Ink::Black);
-    for (const Variable& variable : program.variables)
-        frame.cells.emplace_back(std::size_t(variable.Elements()));
     return frame;
 }
 
 Frame Frame::After(const Step& step) const
 {
-    Frame next = *this;
+    Frame next;
     next.line = step.line;
-    // A read prints nothing, so what it echoes and what a step prints never meet.
-    next.screen += step.echoed + step.printed;
-    for (std::vector<Cell>& variable : next.cells)
-        for (Cell& cell : variable)
-            cell.mark = Mark::Rest;
+    next.ink = ink;
+    next.steps = steps;
     // Waiting for a line is not a step.
     if (step.kind == Step::Kind::Input)
         return next;
@@ -28,15 +25,20 @@ Frame Frame::After(const Step& step) const
         for (int number = colour.lines.first; number <= colour.lines.last; ++number)
             if (number >= 1 && number <= int(next.ink.size()))
                 next.ink[std::size_t(number - 1)] = colour.ink;
-    auto cell = [&](const Access& access) -> Cell& {
-        return next.cells[std::size_t(access.cell.variable)][std::size_t(access.cell.element)];
-    };
-    // A cell read before the run wrote it still shows "?!".
     for (const Access& access : step.read)
-        cell(access).mark = Mark::Read;
+        next.read.push_back(access.cell);
     for (const Access& access : step.written)
-        cell(access) = {access.value, Mark::Written};
+        next.written.push_back(access.cell);
     return next;
+}
+
+Mark Frame::MarkOf(CellRef cell) const
+{
+    if (std::find(written.begin(), written.end(), cell) != written.end())
+        return Mark::Written;
+    if (std::find(read.begin(), read.end(), cell) != read.end())
+        return Mark::Read;
+    return Mark::Rest;
 }
 
 QStringList ScreenLines(const QString& screen)

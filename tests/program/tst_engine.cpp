@@ -42,9 +42,19 @@ std::shared_ptr<const Program> Checked(const QString& text)
     return compiled.program;
 }
 
+// A moment of a run: the step, the frame after it, the machine as the step left it and the
+// console's text so far.
 struct Moment {
     Step step;
     Frame frame;
+    Machine machine;
+    QString screen;
+
+    QString Text(int variable, int element = 0) const
+    {
+        return machine.CellText({variable, element});
+    }
+    Mark MarkOf(int variable, int element = 0) const { return frame.MarkOf({variable, element}); }
 };
 
 // The whole run, each step with the frame after it.
@@ -56,10 +66,12 @@ std::vector<Moment> Run(const QString& text, const QString& typed = {})
     DrawList random({0});
     std::vector<Moment> moments;
     Frame frame = Frame::AtRest(*program);
+    QString screen;
     while (!machine.Finished()) {
         const Step step = machine.Next(input, random);
         frame = frame.After(step);
-        moments.push_back({step, frame});
+        screen += step.echoed + step.printed;
+        moments.push_back({step, frame, machine, screen});
     }
     return moments;
 }
@@ -150,7 +162,7 @@ void TestEngine::innermostLoopIsBlue()
     QCOMPARE(InkOf(inner, 3), Ink::Black);
     QCOMPARE(At(moments, 7).step.loop.first, 3);
     QCOMPARE(At(moments, 7).step.loop.last, 8);
-    QCOMPARE(moments.back().frame.screen, QStringLiteral("12\n24\n"));
+    QCOMPARE(moments.back().screen, QStringLiteral("12\n24\n"));
 }
 
 void TestEngine::breakShowsItsLoop()
@@ -180,7 +192,7 @@ void TestEngine::shortCircuitReadsNoElementPastTheEnd()
                                             "  writeln(i);\n"
                                             "end."));
     QCOMPARE(moments.back().step.kind, Step::Kind::End);
-    QCOMPARE(moments.back().frame.screen, QStringLiteral("4\n"));
+    QCOMPARE(moments.back().screen, QStringLiteral("4\n"));
     // The last test read i alone.
     const Moment& last = At(moments, 4, 3);
     QCOMPARE(last.step.verdict, std::optional(false));
@@ -217,13 +229,13 @@ void TestEngine::forVariablePastTheEnd()
                                             "  for i := 1 to 3 do ;\n"
                                             "  for j := 3 downto 1 do ;\n"
                                             "end."));
-    const Frame& end = moments.back().frame;
-    QCOMPARE(end.cells[0][0].text, QStringLiteral("4"));
-    QCOMPARE(end.cells[1][0].text, QStringLiteral("0"));
+    const Moment& end = moments.back();
+    QCOMPARE(end.Text(0), QStringLiteral("4"));
+    QCOMPARE(end.Text(1), QStringLiteral("0"));
     // Entry and each increment write the variable.
     const Moment& start = At(moments, 3);
     QCOMPARE(start.step.kind, Step::Kind::ForStart);
-    QCOMPARE(start.frame.cells[0][0].mark, Mark::Written);
+    QCOMPARE(start.MarkOf(0), Mark::Written);
     QCOMPARE(At(moments, 3, 3).step.verdict, std::optional(false));
 }
 
@@ -236,18 +248,16 @@ void TestEngine::indexOnlyReadsAndPrintsOutsideLoopsMarkNothing()
                                             "  writeln(m[k]);\n"
                                             "  for i := 1 to 1 do writeln(m[k]);\n"
                                             "end."));
-    const Frame& assign = At(moments, 4).frame;
-    QCOMPARE(assign.cells[0][1].mark, Mark::Written); // m[2]
-    QCOMPARE(assign.cells[0][1].text, QStringLiteral("2"));
-    QCOMPARE(assign.cells[0][0].mark,
-             Mark::Read); // m[m[1] + 1] is m[1]; m[1] in the index is not marked
-    QCOMPARE(assign.cells[1][0].mark, Mark::Read);           // k, read as a value
-    QCOMPARE(assign.cells[0][0].text, QStringLiteral("?!")); // read before any write
+    const Moment& assign = At(moments, 4);
+    QCOMPARE(assign.MarkOf(0, 1), Mark::Written); // m[2]
+    QCOMPARE(assign.Text(0, 1), QStringLiteral("2"));
+    QCOMPARE(assign.MarkOf(0, 0), Mark::Read); // m[m[1] + 1] is m[1]; m[1] in the index is not
+    QCOMPARE(assign.MarkOf(1), Mark::Read);    // k, read as a value
+    QCOMPARE(assign.Text(0, 0), QStringLiteral("?!")); // read before any write
     const Frame& printed = At(moments, 5).frame;
-    for (const auto& variable : printed.cells)
-        for (const Cell& cell : variable)
-            QCOMPARE(cell.mark, Mark::Rest);
-    QCOMPARE(At(moments, 6, 1).frame.cells[0][1].mark, Mark::Read);
+    QVERIFY(printed.written.empty());
+    QVERIFY(printed.read.empty());
+    QCOMPARE(At(moments, 6, 1).MarkOf(0, 1), Mark::Read);
 }
 
 namespace
@@ -281,11 +291,14 @@ void TestEngine::readWaitsForALineAndEchoesIt()
     TypedInput input;
     DrawList random({0});
     Frame frame = Frame::AtRest(*program);
-    frame = frame.After(machine.Next(input, random));
-    input.lines << QStringLiteral("3");
     Step step = machine.Next(input, random);
+    QString screen = step.printed;
+    frame = frame.After(step);
+    input.lines << QStringLiteral("3");
+    step = machine.Next(input, random);
     QCOMPARE(step.kind, Step::Kind::Input);
     QCOMPARE(step.echoed, QStringLiteral("3\n"));
+    screen += step.echoed;
     frame = frame.After(step);
     QCOMPARE(frame.steps, 1);
     QCOMPARE(frame.line, 4);
@@ -294,8 +307,9 @@ void TestEngine::readWaitsForALineAndEchoesIt()
     step = machine.Next(input, random);
     QCOMPARE(step.kind, Step::Kind::Statement);
     QCOMPARE(step.written.size(), std::size_t(2));
-    frame = frame.After(step).After(machine.Next(input, random));
-    QCOMPARE(frame.screen, QStringLiteral("a, b? 3\n4 99\n7\n"));
+    screen += step.echoed;
+    screen += machine.Next(input, random).printed;
+    QCOMPARE(screen, QStringLiteral("a, b? 3\n4 99\n7\n"));
 }
 
 // A history keeps a machine per step: one copied while its read waits reads on, from where
@@ -365,7 +379,7 @@ void TestEngine::sqrAndAbsKeepTheirArgumentsWidth()
                            "  writeln(x, ' ', sqr(y + y));\n"
                            "end."));
     QCOMPARE(moments.back().step.kind, Step::Kind::End);
-    QCOMPARE(moments.back().frame.screen,
+    QCOMPARE(moments.back().screen,
              QStringLiteral("-1794967296 2500000000 -1794967296\n-2147483648 2147483648\n"
                             "-2147483648 -2446744073709551616\n"));
 }

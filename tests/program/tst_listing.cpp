@@ -38,9 +38,9 @@ QColor InkColor(Ink ink)
     return ToQColor(clBlack);
 }
 
-QColor Background(const Cell& cell)
+QColor Background(Mark mark)
 {
-    switch (cell.mark) {
+    switch (mark) {
     case Mark::Written:
         return ToQColor(clYellow);
     case Mark::Read:
@@ -51,23 +51,24 @@ QColor Background(const Cell& cell)
     return ToQColor(clInfoBk);
 }
 
-// The model's look with the engine's frame painted in place of what the lesson draws.
-Look Painted(const Frame& frame, Look look)
+// The model's look with the engine's frame and cells painted in place of what the lesson
+// draws.
+Look Painted(const Frame& frame, const Machine& machine, const QString& screen, Look look)
 {
     for (std::size_t k = 0; k < 18; ++k) {
         look.lineBack[k] = ToQColor(frame.line == int(k) + 1 ? clYellow : clWhite);
         look.lineFont[k] = InkColor(frame.ink[k]);
     }
     enum { m, x, imax }; // the listing's variables, in the order declared
-    for (std::size_t k = 0; k < 5; ++k) {
-        look.cellText[k] = frame.cells[m][k].text;
-        look.cellBack[k] = Background(frame.cells[m][k]);
+    for (int k = 0; k < 5; ++k) {
+        look.cellText[std::size_t(k)] = machine.CellText({m, k});
+        look.cellBack[std::size_t(k)] = Background(frame.MarkOf({m, k}));
     }
-    look.xText = frame.cells[x][0].text;
-    look.xBack = Background(frame.cells[x][0]);
-    look.imaxText = frame.cells[imax][0].text;
-    look.imaxBack = Background(frame.cells[imax][0]);
-    look.screen = ScreenLines(frame.screen);
+    look.xText = machine.CellText({x, 0});
+    look.xBack = Background(frame.MarkOf({x, 0}));
+    look.imaxText = machine.CellText({imax, 0});
+    look.imaxBack = Background(frame.MarkOf({imax, 0}));
+    look.screen = ScreenLines(screen);
     return look;
 }
 
@@ -98,24 +99,26 @@ void TestListing::everyArrayEveryFrame()
         TextInput input;
         Machine machine(program_);
         Frame frame = Frame::AtRest(*program_);
+        QString screen;
         model.Click(Button::Start);
         while (true) {
             const Step step = machine.Next(input, random);
             frame = frame.After(step);
+            screen += step.printed;
             const QString where = QStringLiteral("array %1, step %2").arg(array).arg(frame.steps);
             QVERIFY2(step.kind != Step::Kind::Error, qPrintable(where + u' ' + step.error));
             if (step.kind == Step::Kind::End) {
                 // The model's Stop: the window resets the display and adds its end message.
                 QCOMPARE(frame.steps, model.stepsInRun());
                 QVERIFY2(model.look().buttons[std::size_t(Button::Start)], qPrintable(where));
-                QStringList screen = model.look().screen;
-                QCOMPARE(screen.takeLast(), QStringLiteral("Программа закончена..."));
-                QCOMPARE(ScreenLines(frame.screen), screen);
+                QStringList shown = model.look().screen;
+                QCOMPARE(shown.takeLast(), QStringLiteral("Программа закончена..."));
+                QCOMPARE(ScreenLines(screen), shown);
                 QCOMPARE(frame.line, 18);
                 break;
             }
             QCOMPARE(frame.steps, model.stepsInRun());
-            const Look painted = Painted(frame, model.look());
+            const Look painted = Painted(frame, machine, screen, model.look());
             QVERIFY2(painted == model.look(),
                      qPrintable(where + u' ' + Differences(model.look(), painted)));
             model.Click(Button::Next);

@@ -96,12 +96,13 @@ QStringList ProgramRunWindow::Variables() const
 
 RunWindow::Moment ProgramRunWindow::Take() const
 {
-    const Frame& frame = window_.Shown();
+    const std::vector<Variable>& variables = window_.program().variables;
     QStringList values;
-    for (const std::vector<Cell>& variable : frame.cells)
-        for (const Cell& cell : variable)
-            values << cell.text;
-    return {frame.line, values, ScreenLines(frame.screen).join(u'\n'), window_.TakeState()};
+    for (std::size_t v = 0; v < variables.size(); ++v)
+        for (int element = 0; element < variables[v].Elements(); ++element)
+            values << window_.CellText({int(v), element});
+    return {window_.Shown().line, values, ScreenLines(window_.Screen()).join(u'\n'),
+            window_.TakeState()};
 }
 
 void ProgramRunWindow::Restore(const Moment& moment)

@@ -402,6 +402,7 @@ void ProgramWindow::EnterRunState(RunState state)
     if (begins) {
         machine_.emplace(program_);
         shown_ = Frame::AtRest(*program_);
+        screen_.clear();
         input_.BeginRun();
         emit RunBegun();
     }
@@ -428,10 +429,8 @@ void ProgramWindow::StopClick()
     timer.SetEnabled(false);
     Auto = false;
     EndWait();
-    Frame rest = Frame::AtRest(*program_);
-    rest.screen = shown_.screen;
-    ShowFrame(rest);
     machine_.reset();
+    ShowFrame(Frame::AtRest(*program_));
     EnterRunState(RunState::Idle);
     Memo1->appendPlainText(QStringLiteral("Программа закончена..."));
 }
@@ -478,6 +477,8 @@ void ProgramWindow::DoStep()
         return;
     const Step step = machine_->Next(input_, random_);
     lastStep_ = step;
+    // A read prints nothing, so what it echoes and what a step prints never meet.
+    screen_ += step.echoed + step.printed;
     switch (step.kind) {
     case Step::Kind::End:
         StopClick();
@@ -512,13 +513,14 @@ void ProgramWindow::ShowFrame(const Frame& frame)
     }
     for (std::size_t v = 0; v < cells.size(); ++v)
         for (std::size_t e = 0; e < cells[v].size(); ++e) {
-            const Cell& cell = frame.cells[v][e];
+            const CellRef cell{int(v), int(e)};
             QLabel& label = *cells[v][e];
-            SetColor(label, Background(cell.mark));
-            if (label.text() != cell.text)
-                ShowInCell(label, cell.text, cellType_);
+            SetColor(label, Background(frame.MarkOf(cell)));
+            const QString text = CellText(cell);
+            if (label.text() != text)
+                ShowInCell(label, text, cellType_);
         }
-    ShowScreen(ScreenText(frame.screen));
+    ShowScreen(ScreenText(screen_));
     shown_ = frame;
     KeepLineInView(frame.line);
     emit LineHighlighted(frame.line);
@@ -557,7 +559,6 @@ void ProgramWindow::Fail(const Step& step)
     Auto = false;
     Frame failed = shown_;
     failed.line = step.line;
-    failed.screen += step.echoed + step.printed;
     ShowFrame(failed);
     machine_.reset();
     EnterRunState(RunState::Idle);
@@ -572,7 +573,7 @@ void ProgramWindow::Wait()
     typed_.clear();
     console_ =
         std::make_unique<KeyPreview>(*this, [this](const QKeyEvent& key) { return TakeKey(key); });
-    if (shown_.screen.endsWith(u'\n'))
+    if (screen_.endsWith(u'\n'))
         Type(QStringLiteral("\n"));
     Memo1->setFocus(Qt::OtherFocusReason);
     Memo1->moveCursor(QTextCursor::End);
@@ -602,7 +603,7 @@ bool ProgramWindow::TakeKey(const QKeyEvent& key)
         input_.Add(typed_);
         EndWait();
         // The line comes back to the screen with the read's step, which takes it at once.
-        Memo1->setPlainText(ScreenText(shown_.screen));
+        Memo1->setPlainText(ScreenText(screen_));
         DoStep();
         return true;
     }
@@ -632,13 +633,19 @@ std::optional<ProgramWindow::State> ProgramWindow::TakeState() const
 {
     if (!machine_)
         return std::nullopt;
-    return State{*machine_, shown_, input_.Taken(), lastStep_};
+    return State{*machine_, shown_, screen_, input_.Taken(), lastStep_};
+}
+
+QString ProgramWindow::CellText(CellRef cell) const
+{
+    return machine_ ? machine_->CellText(cell) : QStringLiteral("?!");
 }
 
 void ProgramWindow::RestoreState(const State& state)
 {
     EndWait();
     machine_ = state.machine;
+    screen_ = state.screen;
     input_.Rewind(state.typed);
     lastStep_ = state.step;
     ShowFrame(state.frame);

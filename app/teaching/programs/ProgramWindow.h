@@ -60,12 +60,17 @@ public:
     struct State {
         Machine machine;
         Frame frame;
+        QString screen;
         qsizetype typed;
         Step step;
     };
     std::optional<State> TakeState() const;
     // The frame that shows, and where the run stands.
     const Frame& Shown() const { return shown_; }
+    // A cell's value as it shows: "?!" at rest.
+    QString CellText(CellRef cell) const;
+    // The console's text, what the run printed and the pupil typed.
+    const QString& Screen() const { return screen_; }
     void RestoreState(const State& state);
 
 signals:
@@ -107,6 +112,7 @@ private:
 
     std::optional<Machine> machine_;
     Frame shown_;
+    QString screen_;
     Step lastStep_;
     RunInput input_;
     // While a read waits: the keys typed into the screen, and the line so far.

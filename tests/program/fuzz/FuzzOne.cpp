@@ -57,11 +57,16 @@ bool FuzzOne(const QByteArray& bytes)
     HashedRandom random(qHash(bytes));
     Machine machine(compiled.program);
     Frame frame = Frame::AtRest(*compiled.program);
+    QString screen;
     for (int step = 1; step <= stepsAtMost && !machine.Finished(); ++step) {
-        frame = frame.After(machine.Next(input, random));
+        const Step done = machine.Next(input, random);
+        frame = frame.After(done);
+        screen += done.echoed + done.printed;
+        for (const CellRef cell : frame.written)
+            machine.CellText(cell);
         if (step % 512 == 0)
             machine = Machine(machine);
     }
-    ScreenLines(frame.screen);
+    ScreenLines(screen);
     return true;
 }

@@ -24,7 +24,7 @@ const char* InkName(Ink ink)
     return "black";
 }
 
-QString Describe(const Cell& cell)
+QString Describe(const CellLook& cell)
 {
     static const char* marks[] = {"rest", "written", "read"};
     return QStringLiteral("'%1' %2").arg(cell.text, QLatin1String(marks[int(cell.mark)]));
@@ -159,6 +159,7 @@ void ProgramModel::ShownAnew()
     look_ = {};
     machine_.reset();
     frame_ = Frame::AtRest(*program_);
+    screen_.clear();
     history_.clear();
     trace_.clear();
     Enter(State::Idle);
@@ -191,6 +192,7 @@ void ProgramModel::Click(Button button)
         look_.autoRun = button == Button::Auto;
         machine_.emplace(program_);
         frame_ = Frame::AtRest(*program_);
+        screen_.clear();
         drawn_.clear();
         nextDraw_ = 0;
         typed_.clear();
@@ -250,6 +252,7 @@ void ProgramModel::StepBack()
     const Moment& back = history_.back();
     machine_ = back.machine;
     frame_ = back.frame;
+    screen_ = back.screen;
     nextDraw_ = back.draws;
     nextTyped_ = back.typed;
     look_.waiting = false;
@@ -263,6 +266,8 @@ void ProgramModel::Step()
     Draws draws(*this);
     Typed typed(*this);
     const ::Step step = machine_->Next(typed, draws);
+    const QString before = screen_;
+    screen_ += step.echoed + step.printed;
     switch (step.kind) {
     case Step::Kind::End:
         Stop();
@@ -270,7 +275,6 @@ void ProgramModel::Step()
     case Step::Kind::Error: {
         Frame failed = frame_;
         failed.line = step.line;
-        failed.screen += step.echoed + step.printed;
         Show(failed);
         look_.screen
             << QStringLiteral("Ошибка в строке %1: %2").arg(step.errorAt.line).arg(step.error);
@@ -286,34 +290,30 @@ void ProgramModel::Step()
         Show(frame_);
         look_.waiting = true;
         // The caret stands on a line of its own after a line break.
-        if (frame_.screen.endsWith(u'\n'))
+        if (screen_.endsWith(u'\n'))
             look_.screen << QString();
         return;
     default:
         break;
     }
-    const QString before = frame_.screen;
     frame_ = frame_.After(step);
     Show(frame_);
     if (look_.autoRun)
         look_.timer = true;
-    history_.push_back({*machine_, frame_, nextDraw_, nextTyped_});
+    history_.push_back({*machine_, frame_, screen_, nextDraw_, nextTyped_});
     QStringList row{QString::number(history_.size()), QString::number(frame_.line)};
-    for (const std::vector<Cell>& variable : frame_.cells)
-        for (const Cell& cell : variable)
-            row << cell.text;
-    row << Printed(before, frame_.screen);
+    for (const CellLook& cell : look_.cells)
+        row << cell.text;
+    row << Printed(before, screen_);
     trace_.push_back(row);
 }
 
 void ProgramModel::Stop()
 {
     look_.timer = look_.autoRun = look_.waiting = false;
-    Frame rest = Frame::AtRest(*program_);
-    rest.screen = frame_.screen;
-    Show(rest);
-    look_.screen << QStringLiteral("Программа закончена...");
     machine_.reset();
+    Show(Frame::AtRest(*program_));
+    look_.screen << QStringLiteral("Программа закончена...");
     history_.clear();
     trace_.clear();
     Enter(State::Idle);
@@ -324,8 +324,12 @@ void ProgramModel::Show(const Frame& frame)
     look_.line = frame.line;
     look_.ink = frame.ink;
     look_.cells.clear();
-    for (const std::vector<Cell>& variable : frame.cells)
-        for (const Cell& cell : variable)
-            look_.cells.push_back({cell.text, cell.mark});
-    look_.screen = ScreenLines(frame.screen);
+    const std::vector<Variable>& variables = program_->variables;
+    for (std::size_t v = 0; v < variables.size(); ++v)
+        for (int element = 0; element < variables[v].Elements(); ++element) {
+            const CellRef cell{int(v), element};
+            look_.cells.push_back(
+                {machine_ ? machine_->CellText(cell) : QStringLiteral("?!"), frame.MarkOf(cell)});
+        }
+    look_.screen = ScreenLines(screen_);
 }

@@ -13,6 +13,13 @@
 
 class ProgramWindow;
 
+// What one cell shows.
+struct CellLook {
+    QString text;
+    Mark mark = Mark::Rest;
+    bool operator==(const CellLook&) const = default;
+};
+
 // Everything of a program's window that a user can see or that guards the next event.
 struct ProgramLook {
     std::array<bool, 5> buttons{}; // Start, Next, Stop, Auto, Pause
@@ -21,7 +28,7 @@ struct ProgramLook {
     bool waiting = false; // a read waits for a typed line
     int line = 0;         // highlighted
     std::vector<Ink> ink;
-    std::vector<Cell> cells; // every cell, in the order the program declares them
+    std::vector<CellLook> cells; // every cell, in the order the program declares them
     QStringList screen;
 
     bool operator==(const ProgramLook&) const = default;
@@ -61,6 +68,7 @@ private:
     struct Moment {
         Machine machine;
         Frame frame;
+        QString screen;
         std::size_t draws, typed;
     };
     class Draws;
@@ -71,13 +79,13 @@ private:
     void Step();
     void Stop();
     void Show(const Frame& frame);
-    void AddRow(const Frame& frame);
 
     std::shared_ptr<const Program> program_;
     QList<int> values_;
     ProgramLook look_;
     std::optional<Machine> machine_;
     Frame frame_;
+    QString screen_; // the console's text
     // A run's draws and typed lines, each taken once however often the run steps back.
     std::vector<int> drawn_;
     std::size_t nextDraw_ = 0;
