@@ -1,10 +1,10 @@
 #include "Unit1.h"
+#include "additions/CommandLine.h"
+#include "additions/RunDraws.h"
+#include "additions/Teaching.h"
 #include "platform/Application.h"
 #include "platform/window/ConsoleText.h"
 #include "platform/window/WindowPlacement.h"
-#include "teaching/CommandLine.h"
-#include "teaching/RunDraws.h"
-#include "teaching/Teaching.h"
 
 #include <QIcon>
 #ifdef Q_OS_WASM

@@ -4,10 +4,10 @@
 // first step.
 //   bench_history [RUNS] [open|closed]
 #include "Unit1.h"
+#include "additions/ChosenValues.h"
+#include "additions/RunDraws.h"
+#include "additions/Teaching.h"
 #include "platform/Application.h"
-#include "teaching/ChosenValues.h"
-#include "teaching/RunDraws.h"
-#include "teaching/Teaching.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -6,10 +6,10 @@
 //             back to the lesson, alternating with the lesson's own text left unchanged.
 //   bench_program_window [RUNS]
 #include "Unit1.h"
+#include "additions/Teaching.h"
 #include "platform/Application.h"
 #include "program/Run.h"
-#include "teaching/Teaching.h"
-#include "teaching/programs/ProgramWindow.h"
+#include "programwindow/ProgramWindow.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>

@@ -1,8 +1,0 @@
-#include "teaching/RunWindow.h"
-#include "program/Program.h"
-
-SourceText RunWindow::Source() const
-{
-    const Program* shown = ProgramShown();
-    return {Text(), shown ? shown->source.encoding : SourceText::Encoding::Utf8};
-}
